@@ -1,0 +1,9 @@
+#include "shell/ui/main_window.h"
+
+namespace veltra::shell {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("VeltraSoft"));
+}
+
+} // namespace veltra::shell

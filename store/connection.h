@@ -1,0 +1,75 @@
+#pragma once
+
+#include "store/query_result.h"
+#include "store/sql_dialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace veltra::store {
+
+// Values of named parameters, keyed by the name without its colon.
+using SqlParameters = QVariantMap;
+
+// Where a server lives: "host" or "host:port".
+struct ServerAddress {
+  QString host;
+  int port = 5432;
+  static ServerAddress parse(const QString& server);
+};
+
+// One open database connection. Statements take named parameters (":name") and the values
+// reach the engine only as bound values. Errors carry the engine's own text; passwords are
+// never part of a message.
+class Connection {
+public:
+  // An SQLite file; `create` allows a missing file to be created.
+  static std::unique_ptr<Connection> openSqliteFile(const QString& name, const QString& path,
+                                                    bool create);
+  static std::unique_ptr<Connection> openPostgres(const QString& name, const ServerAddress& address,
+                                                  const QString& database, const QString& user,
+                                                  const QString& password);
+  // An ODBC source: a data-source name, or a connection string ("Driver=...;Database=...").
+  // The SQL dialect is that of the engine behind the source.
+  static std::unique_ptr<Connection> openOdbc(const QString& name, const QString& source,
+                                              const QString& user, const QString& password);
+
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection();
+
+  const SqlDialect& dialect() const { return *dialect_; }
+  SqlEngine engine() const { return dialect_->engine(); }
+  // What this connection reaches (file or server and database), for messages.
+  const QString& target() const { return target_; }
+
+  // Runs a statement that returns no rows; returns the number of rows it changed.
+  int execute(const QString& sql, const SqlParameters& parameters = {});
+  QueryResult query(const QString& sql, const SqlParameters& parameters = {});
+  // The first column of the first row, or an invalid value when there are no rows.
+  QVariant scalar(const QString& sql, const SqlParameters& parameters = {});
+
+  // Transactions nest: the outermost begins and commits, inner ones are savepoints.
+  // Use the Transaction guard rather than these.
+  void beginTransaction();
+  void commitTransaction();
+  void rollbackTransaction();
+
+  QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
+
+private:
+  Connection(QString name, QString target);
+  void prepareSession(const SqlDialect* dialect);
+  QSqlQuery run(const QString& sql, const SqlParameters& parameters);
+
+  QString name_;
+  QString target_;
+  const SqlDialect* dialect_;
+  int transactionDepth_ = 0;
+};
+
+} // namespace veltra::store

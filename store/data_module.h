@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/company_settings.h"
+#include "store/connection.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace veltra::store {
+
+// The data module `sdata`: owns the company connection `CompanyADO` and the main
+// connection `MarkitingADO` for the life of the process.
+class DataModule {
+public:
+  static inline const QString companyFileName = QStringLiteral("Company.db");
+  static inline const QString mainFileName = QStringLiteral("Zizurariz2.db");
+
+  explicit DataModule(QString dataFolder);
+  ~DataModule();
+
+  const QString& dataFolder() const { return dataFolder_; }
+  QString companyFilePath() const;
+  QString mainFilePath() const;
+
+  // Opens the workstation's company database, creating the file, its tables and the
+  // settings row when the data folder lacks them. Throws ConnectionError.
+  void openCompanyDatabase();
+  Connection& companyAdo();
+
+  // Opens the main database of the kind the company row names, bringing its tables up to
+  // date and creating the first user of an empty database. A failure throws ConnectionError
+  // with the message for the user; its detail names the problem.
+  void openMainDatabase();
+  void closeMainDatabase();
+  bool isMainDatabaseOpen() const { return main_ != nullptr; }
+  Connection& markitingAdo();
+
+private:
+  // The data folder, created if missing; files are to be created in it.
+  void prepareDataFolder() const;
+  std::unique_ptr<Connection> connectMain(const MainDatabaseSettings& settings) const;
+
+  QString dataFolder_;
+  std::unique_ptr<Connection> company_;
+  std::unique_ptr<Connection> main_;
+};
+
+} // namespace veltra::store

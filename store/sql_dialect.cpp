@@ -1,0 +1,198 @@
+#include "store/sql_dialect.h"
+
+#include "store/connection.h"
+#include "store/schema/schema.h"
+
+namespace veltra::store {
+
+QString SqlDialect::quote(QStringView identifier) {
+  QString quoted = identifier.toString();
+  quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString SqlDialect::quote(std::string_view identifier) { return quote(toQString(identifier)); }
+
+QString SqlDialect::createTable(const TableDefinition& table) const {
+  QStringList columns;
+  for (const ColumnDefinition& column : table.columns)
+    columns << quote(column.name) + QLatin1Char(' ') + columnType(column);
+  return QStringLiteral("CREATE TABLE %1 (%2)")
+      .arg(quote(table.name), columns.join(QStringLiteral(", ")));
+}
+
+QString SqlDialect::addColumn(const TableDefinition& table, const ColumnDefinition& column) const {
+  return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+      .arg(quote(table.name), quote(column.name), columnType(column));
+}
+
+QStringList SqlDialect::supportObjects(const TableDefinition& table) const {
+  QStringList statements;
+  for (std::string_view column : table.indexedColumns)
+    statements
+        << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+               .arg(quote(QStringLiteral("ix_%1_%2").arg(toQString(table.name), toQString(column))),
+                    quote(table.name), quote(column));
+  return statements;
+}
+
+namespace {
+
+QStringList firstColumn(const QueryResult& result) {
+  QStringList values;
+  for (qsizetype row = 0; row < result.rowCount(); ++row)
+    values << result.value(row, 0).toString();
+  return values;
+}
+
+class SqliteDialect final : public SqlDialect {
+public:
+  SqlEngine engine() const override { return SqlEngine::Sqlite; }
+
+  QString columnType(const ColumnDefinition& column) const override {
+    const QString name = quote(column.name);
+    switch (column.type) {
+    case ColumnType::AutoNumber:
+      // SQLite numbers only the row key itself; a second auto-number column is filled by
+      // the trigger of supportObjects().
+      return column.primaryKey ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                               : QStringLiteral("INTEGER");
+    case ColumnType::Integer:
+      return QStringLiteral("INTEGER");
+    case ColumnType::SmallInteger:
+      return QStringLiteral("SMALLINT");
+    case ColumnType::Real:
+      return QStringLiteral("DOUBLE");
+    case ColumnType::Text:
+    case ColumnType::FixedText: {
+      // SQLite does not hold text to its declared width; the check makes it refuse, as
+      // the server engines do, instead of storing a longer value.
+      const QString type =
+          column.type == ColumnType::Text ? QStringLiteral("VARCHAR") : QStringLiteral("CHAR");
+      return QStringLiteral("%1(%2)%3 CHECK (length(%4) <= %2)")
+          .arg(type)
+          .arg(column.width)
+          .arg(column.primaryKey ? QStringLiteral(" PRIMARY KEY") : QString(), name);
+    }
+    case ColumnType::LongText:
+      return QStringLiteral("TEXT");
+    case ColumnType::YesNo:
+      return QStringLiteral("BOOLEAN NOT NULL DEFAULT 0");
+    case ColumnType::DateTime:
+      return QStringLiteral("DATETIME");
+    case ColumnType::Date:
+      return QStringLiteral("DATE");
+    case ColumnType::Picture:
+      return QStringLiteral("BLOB");
+    }
+    Q_UNREACHABLE();
+  }
+
+  QStringList supportObjects(const TableDefinition& table) const override {
+    QStringList statements = SqlDialect::supportObjects(table);
+    for (const ColumnDefinition& column : table.columns) {
+      if (column.type != ColumnType::AutoNumber || column.primaryKey)
+        continue;
+      const QString tableName = quote(table.name);
+      const QString columnName = quote(column.name);
+      statements << QStringLiteral(
+                        "CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 WHEN NEW.%3 IS NULL "
+                        "BEGIN UPDATE %2 SET %3 = (SELECT COALESCE(MAX(%3), 0) + 1 FROM %2) "
+                        "WHERE rowid = NEW.rowid; END")
+                        .arg(quote(QStringLiteral("number_%1_%2")
+                                       .arg(toQString(table.name), toQString(column.name))),
+                             tableName, columnName);
+    }
+    return statements;
+  }
+
+  QStringList tableNames(Connection& connection) const override {
+    return firstColumn(
+        connection.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                        "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")));
+  }
+
+  QStringList columnNames(Connection& connection, const QString& table) const override {
+    return firstColumn(
+        connection.query(QStringLiteral("SELECT name FROM pragma_table_info(:table)"),
+                         {{QStringLiteral("table"), table}}));
+  }
+
+  QStringList sessionSetup() const override {
+    // Waits as long as the command time-out for another workstation's write; the
+    // write-ahead log with full synchronisation keeps every committed transaction
+    // through a crash or a power cut.
+    return {QStringLiteral("PRAGMA busy_timeout = 600000"),
+            QStringLiteral("PRAGMA journal_mode = WAL"),
+            QStringLiteral("PRAGMA synchronous = FULL")};
+  }
+
+  // Takes the write lock at once, so that two postings never deadlock on upgrading it.
+  QString beginTransaction() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+};
+
+class PostgresDialect final : public SqlDialect {
+public:
+  SqlEngine engine() const override { return SqlEngine::PostgreSql; }
+
+  QString columnType(const ColumnDefinition& column) const override {
+    const QString key = column.primaryKey ? QStringLiteral(" PRIMARY KEY") : QString();
+    switch (column.type) {
+    case ColumnType::AutoNumber:
+      return QStringLiteral("INTEGER GENERATED BY DEFAULT AS IDENTITY") + key;
+    case ColumnType::Integer:
+      return QStringLiteral("INTEGER");
+    case ColumnType::SmallInteger:
+      return QStringLiteral("SMALLINT");
+    case ColumnType::Real:
+      return QStringLiteral("DOUBLE PRECISION");
+    case ColumnType::Text:
+      return QStringLiteral("VARCHAR(%1)").arg(column.width) + key;
+    case ColumnType::FixedText:
+      return QStringLiteral("CHAR(%1)").arg(column.width) + key;
+    case ColumnType::LongText:
+      return QStringLiteral("TEXT");
+    case ColumnType::YesNo:
+      return QStringLiteral("BOOLEAN NOT NULL DEFAULT FALSE");
+    case ColumnType::DateTime:
+      return QStringLiteral("TIMESTAMP");
+    case ColumnType::Date:
+      return QStringLiteral("DATE");
+    case ColumnType::Picture:
+      return QStringLiteral("BYTEA");
+    }
+    Q_UNREACHABLE();
+  }
+
+  QStringList tableNames(Connection& connection) const override {
+    return firstColumn(connection.query(
+        QStringLiteral("SELECT table_name FROM information_schema.tables "
+                       "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")));
+  }
+
+  QStringList columnNames(Connection& connection, const QString& table) const override {
+    return firstColumn(connection.query(
+        QStringLiteral("SELECT column_name FROM information_schema.columns "
+                       "WHERE table_schema = current_schema() AND table_name = :table "
+                       "ORDER BY ordinal_position"),
+        {{QStringLiteral("table"), table}}));
+  }
+
+  QStringList sessionSetup() const override {
+    return {QStringLiteral("SET client_min_messages TO warning")};
+  }
+};
+
+} // namespace
+
+const SqlDialect& sqliteDialect() {
+  static const SqliteDialect dialect;
+  return dialect;
+}
+
+const SqlDialect& postgresDialect() {
+  static const PostgresDialect dialect;
+  return dialect;
+}
+
+} // namespace veltra::store

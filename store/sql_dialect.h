@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/schema/table_definition.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace veltra::store {
+
+class Connection;
+
+enum class SqlEngine { Sqlite, PostgreSql };
+
+// Everything that differs between the SQL engines we run on: DDL, catalogue queries and
+// session settings. Statements elsewhere are portable SQL with quoted names and bound values.
+class SqlDialect {
+public:
+  virtual ~SqlDialect() = default;
+
+  virtual SqlEngine engine() const = 0;
+
+  // A table or column name as it must appear in SQL text, keeping its exact spelling.
+  static QString quote(QStringView identifier);
+  static QString quote(std::string_view identifier);
+
+  virtual QString columnType(const ColumnDefinition& column) const = 0;
+  QString createTable(const TableDefinition& table) const;
+  QString addColumn(const TableDefinition& table, const ColumnDefinition& column) const;
+  // Indexes and other objects a table needs; each statement may be run again harmlessly.
+  virtual QStringList supportObjects(const TableDefinition& table) const;
+
+  virtual QStringList tableNames(Connection& connection) const = 0;
+  virtual QStringList columnNames(Connection& connection, const QString& table) const = 0;
+
+  // Statements run once on every new connection.
+  virtual QStringList sessionSetup() const { return {}; }
+  // The statement that opens a transaction.
+  virtual QString beginTransaction() const { return QStringLiteral("BEGIN"); }
+};
+
+const SqlDialect& sqliteDialect();
+const SqlDialect& postgresDialect();
+
+} // namespace veltra::store

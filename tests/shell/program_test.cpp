@@ -1,0 +1,37 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(VELTRA_PROGRAM);
+
+TEST(Program, PrintsItsVersion) {
+  QProcess program;
+  program.start(kProgram, {QStringLiteral("--version")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(program.readAllStandardOutput().startsWith("VeltraSoft " VELTRA_VERSION));
+}
+
+TEST(Program, StartsOnAnEmptyDataFolderAndKeepsRunning) {
+  QTemporaryDir folder;
+  QProcess program;
+  program.start(kProgram, {QStringLiteral("--data-dir"), folder.path()});
+  ASSERT_TRUE(program.waitForStarted());
+  const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
+  for (int wait = 0; wait < 300 && !QFile::exists(mainFile); ++wait)
+    QThread::msleep(100);
+  // Still running once both databases exist: the main window is up.
+  EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+  EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Company.db"))));
+  EXPECT_TRUE(QFile::exists(mainFile));
+  program.terminate();
+  EXPECT_TRUE(program.waitForFinished(30000));
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "shell/password.h"
+#include "store/data_module.h"
+#include "store/errors.h"
+#include "store/schema/schema.h"
+#include "store/store_messages.h"
+#include "tests/support/test_databases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace veltra::store {
+namespace {
+
+using test::Backend;
+using test::TestDatabase;
+
+QByteArray fileContents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+}
+
+// The data module of a data folder whose company row points at the given main database.
+std::unique_ptr<DataModule> dataModuleFor(const QString& folder,
+                                          const MainDatabaseSettings& settings) {
+  auto sdata = std::make_unique<DataModule>(folder);
+  sdata->openCompanyDatabase();
+  writeMainDatabaseSettings(sdata->companyAdo(), settings);
+  return sdata;
+}
+
+ConnectionError mainOpeningError(const MainDatabaseSettings& settings) {
+  QTemporaryDir folder;
+  auto sdata = dataModuleFor(folder.path(), settings);
+  try {
+    sdata->openMainDatabase();
+  } catch (const ConnectionError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "opening should have failed";
+  return ConnectionError(QString(), QString());
+}
+
+TEST(DataModule, ANewDataFolderGetsBothDatabasesTheSettingsRowAndTheFirstUser) {
+  QTemporaryDir parent;
+  const QString folder = QDir(parent.path()).filePath(QStringLiteral("new/shop"));
+  DataModule sdata(folder);
+  sdata.openCompanyDatabase();
+  sdata.openMainDatabase();
+
+  EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("Company.db"))));
+  EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("Zizurariz2.db"))));
+  EXPECT_EQ(QFile::permissions(sdata.companyFilePath()) &
+                (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            0);
+
+  const QueryResult company = sdata.companyAdo().query(QStringLiteral(
+      R"(SELECT "databasetype", "POSID", "SalesInvoiceType", "SalesScreenType", "smssystem" FROM "Company")"));
+  ASSERT_EQ(company.rowCount(), 1);
+  EXPECT_EQ(company.row(0), (QVariantList{0, 1, 1, 0, 0}));
+  EXPECT_EQ(sdata.markitingAdo().target(),
+            QStringLiteral("the database file %1").arg(sdata.mainFilePath()));
+}
+
+TEST(DataModule, ReopeningAFolderAddsNoSecondRowOrUser) {
+  QTemporaryDir folder;
+  for (int i = 0; i < 2; ++i) {
+    DataModule sdata(folder.path());
+    sdata.openCompanyDatabase();
+    sdata.openMainDatabase();
+    EXPECT_EQ(
+        sdata.companyAdo().scalar(QStringLiteral(R"(SELECT count(*) FROM "Company")")).toInt(), 1);
+    EXPECT_EQ(
+        sdata.markitingAdo().scalar(QStringLiteral(R"(SELECT count(*) FROM "Users")")).toInt(), 1);
+  }
+}
+
+class DataModuleOnBackend : public testing::TestWithParam<Backend> {
+protected:
+  TestDatabase database{GetParam()};
+};
+
+TEST_P(DataModuleOnBackend, AnEmptyMainDatabaseGetsExactlyOneAdministrator) {
+  for (int opening = 0; opening < 2; ++opening) {
+    auto sdata = dataModuleFor(database.dataFolder(), database.mainSettings());
+    sdata->openMainDatabase();
+    const QueryResult users = sdata->markitingAdo().query(QStringLiteral(
+        R"(SELECT "User_Name", "Password", "setup", "UsersAdmin", "Sales", "sedit" FROM "Users")"));
+    ASSERT_EQ(users.rowCount(), 1);
+    EXPECT_EQ(users.value(0, 0).toString(), messages::firstUserName);
+    EXPECT_TRUE(shell::passwordMatches(users.value(0, 1).toString(), QString()));
+    EXPECT_FALSE(shell::passwordMatches(users.value(0, 1).toString(), QStringLiteral("x")));
+    EXPECT_TRUE(users.value(0, 2).toBool());
+    EXPECT_TRUE(users.value(0, 3).toBool());
+    EXPECT_FALSE(users.value(0, 4).toBool());
+    EXPECT_FALSE(users.value(0, 5).toBool());
+  }
+}
+
+TEST_P(DataModuleOnBackend, TheMainDatabaseHoldsEveryMainTable) {
+  auto sdata = dataModuleFor(database.dataFolder(), database.mainSettings());
+  sdata->openMainDatabase();
+  Connection& main = sdata->markitingAdo();
+  const QStringList tables = main.dialect().tableNames(main);
+  for (const TableDefinition* table : tablesOf(DatabaseRole::Main))
+    EXPECT_TRUE(tables.contains(toQString(table->name))) << table->name;
+  EXPECT_FALSE(tables.contains(QStringLiteral("Company")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataModuleOnBackend, testing::ValuesIn(test::allBackends()),
+                         test::backendTestName);
+
+TEST(DataModuleFailure, AnUnreachableServerGivesTheConnectionMessage) {
+  MainDatabaseSettings settings;
+  settings.kind = DatabaseKind::Server;
+  settings.server = QStringLiteral("127.0.0.1:1");
+  settings.database = QStringLiteral("VeltraData");
+  settings.userName = QStringLiteral("veltra");
+  settings.password = QStringLiteral("secret-word");
+  const ConnectionError error = mainOpeningError(settings);
+  EXPECT_EQ(error.message(),
+            QStringLiteral("Connot Connect to Server Please Check Nerwork Connections"));
+  EXPECT_TRUE(error.detail().contains(QStringLiteral("127.0.0.1:1"))) << error.what();
+  EXPECT_FALSE(error.detail().contains(settings.password));
+}
+
+TEST(DataModuleFailure, AServerRefusingThePasswordSaysSoWithoutShowingIt) {
+  TestDatabase database(Backend::PostgreSql);
+  MainDatabaseSettings settings = database.mainSettings();
+  settings.password = QStringLiteral("wrong'; password");
+  const ConnectionError error = mainOpeningError(settings);
+  EXPECT_EQ(error.message(), messages::cannotConnect);
+  EXPECT_TRUE(error.detail().contains(QStringLiteral("password authentication failed")))
+      << error.detail().toStdString();
+  EXPECT_FALSE(error.detail().contains(settings.password));
+}
+
+TEST(DataModuleFailure, AMissingOdbcSourceGivesTheConnectionMessage) {
+  MainDatabaseSettings settings;
+  settings.kind = DatabaseKind::Odbc;
+  settings.database = QStringLiteral("NoSuchVeltraSource");
+  settings.password = QStringLiteral("secret-word");
+  const ConnectionError error = mainOpeningError(settings);
+  EXPECT_EQ(error.message(), messages::cannotConnect);
+  EXPECT_TRUE(error.detail().contains(QStringLiteral("NoSuchVeltraSource")));
+  EXPECT_FALSE(error.detail().contains(settings.password));
+}
+
+TEST(DataModuleFailure, AMainFileThatIsNotADatabaseIsNamedAndLeftAlone) {
+  QTemporaryDir folder;
+  DataModule sdata(folder.path());
+  sdata.openCompanyDatabase();
+  const QByteArray garbage(4096, 'v');
+  writeFile(sdata.mainFilePath(), garbage);
+  try {
+    sdata.openMainDatabase();
+    FAIL() << "opening should have failed";
+  } catch (const ConnectionError& error) {
+    EXPECT_EQ(error.message(), messages::cannotConnect);
+    EXPECT_TRUE(error.detail().contains(sdata.mainFilePath())) << error.what();
+    EXPECT_TRUE(error.detail().contains(QStringLiteral("not a database")))
+        << error.detail().toStdString();
+  }
+  EXPECT_EQ(fileContents(sdata.mainFilePath()), garbage);
+  EXPECT_FALSE(sdata.isMainDatabaseOpen());
+}
+
+TEST(DataModuleFailure, ACompanyFileThatIsNotADatabaseIsNamedAndLeftAlone) {
+  QTemporaryDir folder;
+  DataModule sdata(folder.path());
+  const QByteArray garbage("PK\x03\x04 a spreadsheet, not a database");
+  writeFile(sdata.companyFilePath(), garbage);
+  try {
+    sdata.openCompanyDatabase();
+    FAIL() << "opening should have failed";
+  } catch (const ConnectionError& error) {
+    EXPECT_TRUE(error.message().contains(sdata.companyFilePath())) << error.what();
+  }
+  EXPECT_EQ(fileContents(sdata.companyFilePath()), garbage);
+  EXPECT_FALSE(QFile::exists(sdata.mainFilePath()));
+}
+
+TEST(DataModuleFailure, ADataFolderThatCannotBeCreatedIsNamed) {
+  QTemporaryDir parent;
+  const QString blocker = QDir(parent.path()).filePath(QStringLiteral("a-file"));
+  writeFile(blocker, "x");
+  const QString folder = QDir(blocker).filePath(QStringLiteral("data"));
+  DataModule sdata(folder);
+  try {
+    sdata.openCompanyDatabase();
+    FAIL() << "opening should have failed";
+  } catch (const ConnectionError& error) {
+    EXPECT_EQ(error.message(), QStringLiteral("The data folder %1 cannot be created.").arg(folder));
+  }
+  EXPECT_EQ(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList{QStringLiteral("a-file")});
+}
+
+} // namespace
+} // namespace veltra::store

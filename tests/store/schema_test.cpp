@@ -1,0 +1,231 @@
+#include "store/errors.h"
+#include "store/schema/schema.h"
+#include "store/schema_installer.h"
+#include "tests/support/test_databases.h"
+
+#include <gtest/gtest.h>
+
+namespace veltra::store {
+namespace {
+
+using test::Backend;
+using test::TestDatabase;
+
+struct StoredColumn {
+  QString name;
+  QString type; // as the engine's catalogue spells it, with the width of text types
+  bool identity = false;
+  bool operator==(const StoredColumn&) const = default;
+};
+
+std::vector<StoredColumn> storedColumns(Connection& connection, const QString& table) {
+  std::vector<StoredColumn> columns;
+  if (connection.engine() == SqlEngine::Sqlite) {
+    const QueryResult rows =
+        connection.query(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(:t)"),
+                         {{QStringLiteral("t"), table}});
+    for (qsizetype i = 0; i < rows.rowCount(); ++i)
+      columns.push_back({rows.value(i, 0).toString(), rows.value(i, 1).toString()});
+    return columns;
+  }
+  const QueryResult rows = connection.query(
+      QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_identity "
+                     "FROM information_schema.columns WHERE table_schema = current_schema() "
+                     "AND table_name = :t ORDER BY ordinal_position"),
+      {{QStringLiteral("t"), table}});
+  for (qsizetype i = 0; i < rows.rowCount(); ++i) {
+    QString type = rows.value(i, 1).toString();
+    if (!rows.value(i, 2).isNull())
+      type += QStringLiteral("(%1)").arg(rows.value(i, 2).toInt());
+    columns.push_back(
+        {rows.value(i, 0).toString(), type, rows.value(i, 3).toString() == QStringLiteral("YES")});
+  }
+  return columns;
+}
+
+// How each engine's catalogue names the type a column is declared with.
+StoredColumn expectedColumn(const ColumnDefinition& column, SqlEngine engine) {
+  const bool sqlite = engine == SqlEngine::Sqlite;
+  const QString width = QStringLiteral("(%1)").arg(column.width);
+  StoredColumn expected{
+      toQString(column.name), {}, !sqlite && column.type == ColumnType::AutoNumber};
+  switch (column.type) {
+  case ColumnType::AutoNumber:
+  case ColumnType::Integer:
+    expected.type = sqlite ? QStringLiteral("INTEGER") : QStringLiteral("integer");
+    break;
+  case ColumnType::SmallInteger:
+    expected.type = sqlite ? QStringLiteral("SMALLINT") : QStringLiteral("smallint");
+    break;
+  case ColumnType::Real:
+    expected.type = sqlite ? QStringLiteral("DOUBLE") : QStringLiteral("double precision");
+    break;
+  case ColumnType::Text:
+    expected.type =
+        (sqlite ? QStringLiteral("VARCHAR") : QStringLiteral("character varying")) + width;
+    break;
+  case ColumnType::FixedText:
+    expected.type = (sqlite ? QStringLiteral("CHAR") : QStringLiteral("character")) + width;
+    break;
+  case ColumnType::LongText:
+    expected.type = sqlite ? QStringLiteral("TEXT") : QStringLiteral("text");
+    break;
+  case ColumnType::YesNo:
+    expected.type = sqlite ? QStringLiteral("BOOLEAN") : QStringLiteral("boolean");
+    break;
+  case ColumnType::DateTime:
+    expected.type =
+        sqlite ? QStringLiteral("DATETIME") : QStringLiteral("timestamp without time zone");
+    break;
+  case ColumnType::Date:
+    expected.type = sqlite ? QStringLiteral("DATE") : QStringLiteral("date");
+    break;
+  case ColumnType::Picture:
+    expected.type = sqlite ? QStringLiteral("BLOB") : QStringLiteral("bytea");
+    break;
+  }
+  return expected;
+}
+
+// What a second opening must leave alone: every object of the catalogue.
+QStringList catalogue(Connection& connection) {
+  const QString sql =
+      connection.engine() == SqlEngine::Sqlite
+          ? QStringLiteral("SELECT type || ' ' || name || ' ' || COALESCE(sql, '') FROM "
+                           "sqlite_master ORDER BY 1")
+          : QStringLiteral(
+                "SELECT table_name || '.' || column_name || ' ' || data_type || ' ' || "
+                "COALESCE(column_default, '') FROM information_schema.columns "
+                "WHERE table_schema = current_schema() "
+                "UNION ALL SELECT indexdef FROM pg_indexes WHERE schemaname = current_schema() "
+                "ORDER BY 1");
+  const QueryResult rows = connection.query(sql);
+  QStringList result;
+  for (qsizetype i = 0; i < rows.rowCount(); ++i)
+    result << rows.value(i, 0).toString();
+  return result;
+}
+
+class SchemaTest : public testing::TestWithParam<Backend> {
+protected:
+  TestDatabase database{GetParam()};
+  std::unique_ptr<Connection> connection = database.connect(test::uniqueConnectionName());
+};
+
+TEST_P(SchemaTest, CreatesEveryTableWithItsColumnsInOrder) {
+  installSchema(*connection, DatabaseRole::Main);
+  installSchema(*connection, DatabaseRole::Company);
+  for (const TableDefinition* table : allTables()) {
+    std::vector<StoredColumn> expected;
+    for (const ColumnDefinition& column : table->columns)
+      expected.push_back(expectedColumn(column, connection->engine()));
+    EXPECT_EQ(storedColumns(*connection, toQString(table->name)), expected) << table->name;
+  }
+}
+
+TEST_P(SchemaTest, IndexesTheCodeAndLinkColumns) {
+  installSchema(*connection, DatabaseRole::Main);
+  const QString names = catalogue(*connection).join(QLatin1Char('\n'));
+  for (const char* index :
+       {"ix_Stock_Sub_Catagory_id", "ix_Stock_Barcode", "ix_Sales_Detial_Sales_Main_Id",
+        "ix_Purchase_Detial_Purchase_Main_ID", "ix_Sales_Transection_Costumer_id",
+        "ix_Enventorydetails_Enventorymain", "ix_Invoice_Details_Invoice_id"})
+    EXPECT_TRUE(names.contains(QString::fromLatin1(index))) << index;
+}
+
+TEST_P(SchemaTest, AutoNumbersCountUpFromOne) {
+  installSchema(*connection, DatabaseRole::Main);
+  for (int i = 0; i < 2; ++i) {
+    connection->execute(QStringLiteral(R"(INSERT INTO "Stock" ("Sub_Catagory_id") VALUES (:code))"),
+                        {{QStringLiteral("code"), 100 + i}});
+    // Only SQLite needs the second auto-number of this table filled for it.
+    connection->execute(QStringLiteral(R"(INSERT INTO "Sales_Detail_TMP" ("Qty") VALUES (:qty))"),
+                        {{QStringLiteral("qty"), 1.5}});
+  }
+  const QueryResult items =
+      connection->query(QStringLiteral(R"(SELECT "Lineno" FROM "Stock" ORDER BY 1)"));
+  ASSERT_EQ(items.rowCount(), 2);
+  EXPECT_EQ(items.value(0, 0).toInt(), 1);
+  EXPECT_EQ(items.value(1, 0).toInt(), 2);
+  const QueryResult work = connection->query(
+      QStringLiteral(R"(SELECT "Sales_id", "units_id" FROM "Sales_Detail_TMP" ORDER BY 1)"));
+  ASSERT_EQ(work.rowCount(), 2);
+  EXPECT_EQ(work.value(1, 0).toInt(), 2);
+  EXPECT_EQ(work.value(1, 1).toInt(), 2);
+}
+
+TEST_P(SchemaTest, RefusesTextLongerThanItsColumn) {
+  installSchema(*connection, DatabaseRole::Main);
+  const QString sql = QStringLiteral(R"(INSERT INTO "Units" ("Name_Eng") VALUES (:name))");
+  connection->execute(sql, {{QStringLiteral("name"), QString(20, QLatin1Char('x'))}});
+  EXPECT_THROW(connection->execute(sql, {{QStringLiteral("name"), QString(21, QLatin1Char('y'))}}),
+               DatabaseError);
+  EXPECT_EQ(connection->scalar(QStringLiteral(R"(SELECT count(*) FROM "Units")")).toInt(), 1);
+}
+
+TEST_P(SchemaTest, YesNoColumnsStartAsNo) {
+  installSchema(*connection, DatabaseRole::Main);
+  connection->execute(QStringLiteral(R"(INSERT INTO "Users" ("User_Name") VALUES ('clerk'))"));
+  const QueryResult user =
+      connection->query(QStringLiteral(R"(SELECT "Sales", "setup" FROM "Users")"));
+  EXPECT_FALSE(user.value(0, 0).toBool());
+  EXPECT_FALSE(user.value(0, 1).toBool());
+  EXPECT_FALSE(user.value(0, 0).isNull());
+}
+
+TEST_P(SchemaTest, InstallingAgainChangesNothing) {
+  installSchema(*connection, DatabaseRole::Main);
+  connection->execute(QStringLiteral(R"(INSERT INTO "Stock" ("Sub_Catagory_id") VALUES (7))"));
+  const QStringList before = catalogue(*connection);
+  installSchema(*connection, DatabaseRole::Main);
+  EXPECT_EQ(catalogue(*connection), before);
+  EXPECT_EQ(connection->scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 1);
+}
+
+TEST_P(SchemaTest, AddsTheColumnsAnOlderTableLacksAndKeepsItsRows) {
+  connection->execute(QStringLiteral(
+      R"(CREATE TABLE "Areafile" ("ID" INTEGER PRIMARY KEY, "Unknown_Extra" INTEGER))"));
+  connection->execute(
+      QStringLiteral(R"(INSERT INTO "Areafile" ("ID", "Unknown_Extra") VALUES (3, 5))"));
+  installSchema(*connection, DatabaseRole::Main);
+  QStringList names;
+  for (const StoredColumn& column : storedColumns(*connection, QStringLiteral("Areafile")))
+    names << column.name;
+  EXPECT_EQ(names, (QStringList{QStringLiteral("ID"), QStringLiteral("Unknown_Extra"),
+                                QStringLiteral("Areaname")}));
+  connection->execute(QStringLiteral(R"(UPDATE "Areafile" SET "Areaname" = 'North')"));
+  const QueryResult row = connection->query(
+      QStringLiteral(R"(SELECT "ID", "Unknown_Extra", "Areaname" FROM "Areafile")"));
+  ASSERT_EQ(row.rowCount(), 1);
+  EXPECT_EQ(row.value(0, 0).toInt(), 3);
+  EXPECT_EQ(row.value(0, 1).toInt(), 5);
+  EXPECT_EQ(row.value(0, 2).toString(), QStringLiteral("North"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, testing::ValuesIn(test::allBackends()),
+                         test::backendTestName);
+
+TEST(Schema, NamesEveryTableOnceInItsDatabase) {
+  EXPECT_EQ(allTables().size(), 68u);
+  EXPECT_EQ(tablesOf(DatabaseRole::Company).size(), 4u);
+  for (const char* name : {"Company", "WhatsAppSend", "TransactionTmp", "GharphData"})
+    EXPECT_EQ(findTable(QString::fromLatin1(name))->role, DatabaseRole::Company) << name;
+  EXPECT_EQ(findTable(u"stock")->name, "Stock");
+  EXPECT_EQ(findTable(u"NoSuchTable"), nullptr);
+}
+
+TEST(Schema, EveryTableWithAnAutoNumberIsKeyedByIt) {
+  for (const TableDefinition* table : allTables()) {
+    const bool hasAutoNumber =
+        std::any_of(table->columns.begin(), table->columns.end(),
+                    [](const ColumnDefinition& c) { return c.type == ColumnType::AutoNumber; });
+    if (hasAutoNumber) {
+      EXPECT_NE(table->primaryKey(), nullptr) << table->name;
+    }
+  }
+  EXPECT_EQ(findTable(u"Units")->primaryKey()->name, "Name_Eng");
+  EXPECT_EQ(findTable(u"Company")->primaryKey(), nullptr);
+}
+
+} // namespace
+} // namespace veltra::store
