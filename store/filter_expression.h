@@ -1,0 +1,70 @@
+#pragma once
+
+#include "store/connection.h"
+#include "store/errors.h"
+#include "store/schema/table_definition.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace veltra::store {
+
+// A filter text that cannot be read; the message names the fault and where it is.
+class FilterError : public Error {
+public:
+  using Error::Error;
+};
+
+// What a filter needs to know of a column it names.
+struct FilterColumn {
+  QString name;          // the column's own spelling, as valueOf() is asked for it
+  QString sqlExpression; // how SQL reaches it: a quoted column, or an expression
+  ColumnType type;
+};
+
+// Finds a column by the name a filter text uses (compared without regard to case);
+// std::nullopt when the record set has no such column.
+using FilterColumnResolver = std::function<std::optional<FilterColumn>(QStringView name)>;
+
+// A WHERE condition with its bound values.
+struct SqlCondition {
+  QString sql;
+  SqlParameters parameters;
+};
+
+// A parsed filter expression: comparisons of a column with a value, joined by `and`/`or`.
+// It is evaluated on rows in memory and compiled to a parameterised SQL condition; both
+// select the same rows.
+class FilterExpression {
+public:
+  // Throws FilterError for a malformed text or an unknown column. An empty or blank text
+  // gives the empty filter, which selects every row.
+  static FilterExpression parse(QStringView text, const FilterColumnResolver& resolve);
+
+  FilterExpression();
+  FilterExpression(FilterExpression&&) noexcept;
+  FilterExpression& operator=(FilterExpression&&) noexcept;
+  ~FilterExpression();
+
+  bool isEmpty() const;
+  const QString& text() const;
+
+  // Whether a row passes; valueOf gives the row's value of a column by its FilterColumn::name.
+  bool matches(const std::function<QVariant(const QString& column)>& valueOf) const;
+
+  // The condition as SQL for the engine; parameter names start with `parameterPrefix`.
+  // The empty filter gives "1 = 1".
+  SqlCondition toSql(SqlEngine engine, const QString& parameterPrefix) const;
+
+  struct Node;
+
+private:
+  QString text_;
+  std::unique_ptr<Node> root_;
+};
+
+} // namespace veltra::store
