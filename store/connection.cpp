@@ -239,7 +239,8 @@ void Connection::commitTransaction() {
   } else {
     execute(QStringLiteral("COMMIT"));
   }
-  --transactionDepth_;
+  if (--transactionDepth_ == 0)
+    notify(&TransactionListener::committed);
 }
 
 void Connection::rollbackTransaction() {
@@ -254,6 +255,22 @@ void Connection::rollbackTransaction() {
   } else {
     execute(QStringLiteral("ROLLBACK"));
   }
+  notify(&TransactionListener::rolledBack);
+}
+
+int Connection::addTransactionListener(TransactionListener listener) {
+  transactionListeners_.emplace(++nextListenerId_, std::move(listener));
+  return nextListenerId_;
+}
+
+void Connection::removeTransactionListener(int id) { transactionListeners_.erase(id); }
+
+void Connection::notify(std::function<void()> TransactionListener::*event) {
+  // A listener may remove itself or others while being told.
+  const auto listeners = transactionListeners_;
+  for (const auto& [id, listener] : listeners)
+    if (transactionListeners_.count(id) && listener.*event)
+      (listener.*event)();
 }
 
 } // namespace veltra::store

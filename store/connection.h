@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace veltra::store {
@@ -58,18 +60,31 @@ public:
   void beginTransaction();
   void commitTransaction();
   void rollbackTransaction();
+  bool inTransaction() const { return transactionDepth_ > 0; }
+
+  // Called after a transaction (or a savepoint within one) is rolled back and after the
+  // outermost commit, so that what was read inside it can be re-read.
+  struct TransactionListener {
+    std::function<void()> rolledBack;
+    std::function<void()> committed;
+  };
+  int addTransactionListener(TransactionListener listener);
+  void removeTransactionListener(int id);
 
   QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
 
 private:
   Connection(QString name, QString target);
   void prepareSession(const SqlDialect* dialect);
+  void notify(std::function<void()> TransactionListener::*event);
   QSqlQuery run(const QString& sql, const SqlParameters& parameters);
 
   QString name_;
   QString target_;
   const SqlDialect* dialect_;
   int transactionDepth_ = 0;
+  int nextListenerId_ = 0;
+  std::map<int, TransactionListener> transactionListeners_;
 };
 
 } // namespace veltra::store

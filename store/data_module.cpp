@@ -2,7 +2,9 @@
 
 #include "store/errors.h"
 #include "store/first_user.h"
+#include "store/schema/schema.h"
 #include "store/schema_installer.h"
+#include "store/shared_record_sets.h"
 #include "store/store_messages.h"
 
 #include <QDir>
@@ -57,7 +59,8 @@ void DataModule::openCompanyDatabase() {
 }
 
 Connection& DataModule::companyAdo() {
-  Q_ASSERT(company_);
+  if (!company_)
+    throw Error(QStringLiteral("The company database is not open."));
   return *company_;
 }
 
@@ -90,10 +93,39 @@ void DataModule::openMainDatabase() {
   main_ = std::move(main);
 }
 
-void DataModule::closeMainDatabase() { main_.reset(); }
+void DataModule::closeMainDatabase() {
+  // The main record sets close first: they must not outlive the connection they read.
+  for (auto& [name, recordSet] : recordSets_)
+    if (findTable(tableOf(recordSet->tableName()))->role == DatabaseRole::Main)
+      recordSet->close();
+  main_.reset();
+}
+
+RecordSet& DataModule::recordSet(const QString& name) {
+  const QString key = name.toLower();
+  if (auto found = recordSets_.find(key); found != recordSets_.end())
+    return *found->second;
+  const QString table = tableOf(name);
+  const TableDefinition* definition = findTable(table);
+  if (!definition)
+    throw Error(QStringLiteral("There is no table %1.").arg(table));
+  RecordSet::ConnectionSource source;
+  if (definition->role == DatabaseRole::Company)
+    source = [this]() -> Connection& { return companyAdo(); };
+  else
+    source = [this]() -> Connection& { return markitingAdo(); };
+  auto created = std::make_unique<RecordSet>(std::move(source), table, columnsOf(name));
+  addDerivedFields(*created);
+  RecordSet& result = *created;
+  recordSets_.emplace(key, std::move(created));
+  if (const std::optional<MasterLink> link = masterLinkOf(name))
+    result.setMasterLink(&recordSet(link->master), link->masterField, link->linkField);
+  return result;
+}
 
 Connection& DataModule::markitingAdo() {
-  Q_ASSERT(main_);
+  if (!main_)
+    throw Error(QStringLiteral("The main database is not open."));
   return *main_;
 }
 

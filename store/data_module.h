@@ -2,9 +2,11 @@
 
 #include "store/company_settings.h"
 #include "store/connection.h"
+#include "store/record_set.h"
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 namespace veltra::store {
@@ -36,6 +38,12 @@ public:
   bool isMainDatabaseOpen() const { return main_ != nullptr; }
   Connection& markitingAdo();
 
+  // The shared record set of a table (or of one of the further sets of sharedSets), created
+  // on first use and kept for the life of the process: a filter, sort or position set by one
+  // window stays for the next. A line table's set follows its header's set. Not opened here.
+  RecordSet& recordSet(const QString& name);
+  RecordSet& items() { return recordSet(QStringLiteral("Stock")); }
+
 private:
   // The data folder, created if missing; files are to be created in it.
   void prepareDataFolder() const;
@@ -44,6 +52,8 @@ private:
   QString dataFolder_;
   std::unique_ptr<Connection> company_;
   std::unique_ptr<Connection> main_;
+  // Declared last: record sets go before the connections they listen to.
+  std::map<QString, std::unique_ptr<RecordSet>> recordSets_; // by lower-cased name
 };
 
 } // namespace veltra::store

@@ -37,4 +37,16 @@ private:
   QString detail_;
 };
 
+// A rule refused what was asked; the message is shown as it stands.
+class Refusal : public Error {
+public:
+  using Error::Error;
+};
+
+// A value that a field cannot take: not a number, too long, or a read-only field.
+class FieldError : public Error {
+public:
+  using Error::Error;
+};
+
 } // namespace veltra::store

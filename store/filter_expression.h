@@ -67,4 +67,19 @@ private:
   std::unique_ptr<Node> root_;
 };
 
+// The parsed tree, built by parse() and read by matches() and toSql(). A comparison's value
+// is already typed to its column: qlonglong or double, bool, QString, QDate or QDateTime;
+// for `like` it is the pattern as the user wrote it, `*` included.
+struct FilterExpression::Node {
+  enum class Kind { And, Or, Comparison };
+  enum class Operator { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like };
+
+  Kind kind = Kind::Comparison;
+  std::unique_ptr<Node> left; // the operands of And and Or
+  std::unique_ptr<Node> right;
+  FilterColumn column;
+  Operator op = Operator::Equal;
+  QVariant value;
+};
+
 } // namespace veltra::store

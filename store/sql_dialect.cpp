@@ -127,6 +127,10 @@ public:
             QStringLiteral("PRAGMA synchronous = FULL")};
   }
 
+  QString nullSafeEquals(const QString& left, const QString& right) const override {
+    return QStringLiteral("%1 IS %2").arg(left, right);
+  }
+
   // Takes the write lock at once, so that two postings never deadlock on upgrading it.
   QString beginTransaction() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
 };
@@ -176,6 +180,10 @@ public:
                        "WHERE table_schema = current_schema() AND table_name = :table "
                        "ORDER BY ordinal_position"),
         {{QStringLiteral("table"), table}}));
+  }
+
+  QString nullSafeEquals(const QString& left, const QString& right) const override {
+    return QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(left, right);
   }
 
   QStringList sessionSetup() const override {

@@ -32,6 +32,9 @@ public:
   virtual QStringList tableNames(Connection& connection) const = 0;
   virtual QStringList columnNames(Connection& connection, const QString& table) const = 0;
 
+  // A comparison that takes two nulls as equal.
+  virtual QString nullSafeEquals(const QString& left, const QString& right) const = 0;
+
   // Statements run once on every new connection.
   virtual QStringList sessionSetup() const { return {}; }
   // The statement that opens a transaction.

@@ -2,6 +2,7 @@
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/schema/schema.h"
+#include "store/shared_record_sets.h"
 #include "store/store_messages.h"
 #include "tests/support/test_databases.h"
 
@@ -203,6 +204,80 @@ TEST(DataModuleFailure, ADataFolderThatCannotBeCreatedIsNamed) {
   EXPECT_EQ(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{QStringLiteral("a-file")});
 }
+
+} // namespace
+} // namespace veltra::store
+
+namespace veltra::store {
+namespace {
+
+class SharedRecordSets : public testing::TestWithParam<test::Backend> {
+protected:
+  void SetUp() override {
+    sdata = dataModuleFor(database.dataFolder(), database.mainSettings());
+    sdata->openMainDatabase();
+  }
+  test::TestDatabase database{GetParam()};
+  std::unique_ptr<DataModule> sdata;
+};
+
+TEST_P(SharedRecordSets, EveryTableAndFurtherSetOpensWithItsDerivedFields) {
+  QStringList names;
+  for (const TableDefinition* table : allTables())
+    names << toQString(table->name);
+  names << sharedSets::items2 << sharedSets::categories2 << sharedSets::users2;
+  for (const QString& name : names) {
+    RecordSet& recordSet = sdata->recordSet(name);
+    EXPECT_NO_THROW(recordSet.open()) << name.toStdString();
+  }
+  EXPECT_TRUE(sdata->items().findField(u"Totalamountpur"));
+  EXPECT_FALSE(sdata->items().findField(u"picture"));
+  EXPECT_TRUE(sdata->recordSet(QStringLiteral("Costumers")).findField(u"AreaName2"));
+  EXPECT_TRUE(sdata->recordSet(QStringLiteral("Branch_stock")).findField(u"StoreName"));
+}
+
+TEST_P(SharedRecordSets, AFilterOrPositionSetThroughOneUserStaysForTheNext) {
+  Connection& main = sdata->markitingAdo();
+  main.execute(
+      QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('a'), ('b'), ('c'))"));
+  RecordSet& firstWindow = sdata->recordSet(QStringLiteral("Costumers"));
+  firstWindow.open();
+  firstWindow.setFilter(QStringLiteral("Costumer_name <> 'a'"));
+  firstWindow.next();
+  RecordSet& secondWindow = sdata->recordSet(QStringLiteral("costumers"));
+  EXPECT_EQ(&secondWindow, &firstWindow);
+  secondWindow.open(); // already open: nothing moves
+  EXPECT_EQ(secondWindow.filter(), QStringLiteral("Costumer_name <> 'a'"));
+  EXPECT_EQ(secondWindow.text(u"Costumer_name"), QStringLiteral("c"));
+}
+
+TEST_P(SharedRecordSets, TheSecondItemSetFollowsTheSecondCategorySet) {
+  Connection& main = sdata->markitingAdo();
+  main.execute(
+      QStringLiteral(R"(INSERT INTO "Main_Catagory" ("Name_Arabic") VALUES ('Tools'), ('Paint'))"));
+  main.execute(QStringLiteral(
+      R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Main_Catagory_id") VALUES (1, 1), (2, 2), (3, 2))"));
+  RecordSet& categories = sdata->recordSet(sharedSets::categories2);
+  RecordSet& items = sdata->recordSet(sharedSets::items2);
+  categories.open();
+  items.open();
+  EXPECT_EQ(items.recordCount(), 1);
+  categories.next();
+  EXPECT_EQ(items.recordCount(), 2);
+  EXPECT_FALSE(sdata->items().isOpen()); // a separate object from the second item set
+}
+
+TEST_P(SharedRecordSets, ReconnectingClosesTheMainRecordSets) {
+  RecordSet& users = sdata->recordSet(QStringLiteral("Users"));
+  users.open();
+  sdata->openMainDatabase();
+  EXPECT_FALSE(users.isOpen());
+  users.open();
+  EXPECT_EQ(users.text(u"User_Name"), messages::firstUserName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SharedRecordSets, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::store

@@ -39,6 +39,11 @@ const std::vector<Backend>& allBackends() {
   return backends;
 }
 
+const std::vector<Backend>& nativeBackends() {
+  static const std::vector<Backend> backends{Backend::Sqlite, Backend::PostgreSql};
+  return backends;
+}
+
 std::string backendTestName(const testing::TestParamInfo<Backend>& info) {
   return backendName(info.param);
 }

@@ -17,6 +17,8 @@ namespace veltra::test {
 enum class Backend { Sqlite, PostgreSql, OdbcSqlite, OdbcPostgreSql };
 
 const std::vector<Backend>& allBackends();
+// SQLite and PostgreSQL through their own drivers.
+const std::vector<Backend>& nativeBackends();
 const char* backendName(Backend backend);
 // How GoogleTest names the parameter in test names and messages.
 inline void PrintTo(Backend backend, std::ostream* out) { *out << backendName(backend); }

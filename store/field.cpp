@@ -1,0 +1,185 @@
+#include "store/field.h"
+
+#include "store/errors.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace veltra::store {
+
+namespace {
+
+const QString kDateTimeFormats[] = {
+    QStringLiteral("yyyy-MM-dd HH:mm:ss"),     QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
+    QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"),
+    QStringLiteral("dd/MM/yyyy HH:mm:ss"),     QStringLiteral("d/M/yyyy H:mm:ss"),
+    QStringLiteral("dd/MM/yyyy HH:mm"),        QStringLiteral("d/M/yyyy H:mm")};
+const QString kDateFormats[] = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd/MM/yyyy"),
+                                QStringLiteral("d/M/yyyy")};
+
+QDateTime parseDateTime(const QString& text) {
+  const QString trimmed = text.trimmed();
+  for (const QString& format : kDateTimeFormats) {
+    const QDateTime parsed = QDateTime::fromString(trimmed, format);
+    if (parsed.isValid())
+      return parsed;
+  }
+  for (const QString& format : kDateFormats) {
+    const QDate parsed = QDate::fromString(trimmed, format);
+    if (parsed.isValid())
+      return parsed.startOfDay();
+  }
+  return {};
+}
+
+[[noreturn]] void refuse(const Field& field, const QVariant& value, const char* what) {
+  throw FieldError(QStringLiteral("\"%1\" is not %2 for %3.")
+                       .arg(value.toString(), QString::fromLatin1(what), field.name));
+}
+
+QVariant toInteger(const Field& field, const QVariant& value) {
+  double number = 0;
+  bool ok = false;
+  if (value.typeId() == QMetaType::QString) {
+    number = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+  } else {
+    number = value.toDouble(&ok);
+  }
+  if (!ok || number != std::floor(number))
+    refuse(field, value, "a whole number");
+  const double limit = field.type == ColumnType::SmallInteger ? std::numeric_limits<qint16>::max()
+                                                              : std::numeric_limits<qint32>::max();
+  if (number > limit || number < -limit - 1)
+    throw FieldError(QStringLiteral("%1 is too large for %2.").arg(value.toString(), field.name));
+  return int(number);
+}
+
+QVariant toReal(const Field& field, const QVariant& value) {
+  bool ok = false;
+  const double number = value.typeId() == QMetaType::QString
+                            ? QLocale::c().toDouble(value.toString().trimmed(), &ok)
+                            : value.toDouble(&ok);
+  if (!ok || !std::isfinite(number))
+    refuse(field, value, "a number");
+  return number;
+}
+
+QVariant toYesNo(const Field& field, const QVariant& value) {
+  if (value.typeId() != QMetaType::QString)
+    return value.toDouble() != 0 || value.toBool();
+  const QString text = value.toString().trimmed().toLower();
+  if (text == QStringLiteral("true") || text == QStringLiteral("yes") ||
+      text == QStringLiteral("1") || text == QStringLiteral("-1"))
+    return true;
+  if (text == QStringLiteral("false") || text == QStringLiteral("no") ||
+      text == QStringLiteral("0"))
+    return false;
+  refuse(field, value, "yes or no");
+}
+
+QVariant toText(const Field& field, const QVariant& value) {
+  const QString text = value.toString();
+  if (field.width > 0 && text.size() > field.width)
+    throw FieldError(QStringLiteral("%1 takes at most %2 characters; \"%3\" has %4.")
+                         .arg(field.name)
+                         .arg(field.width)
+                         .arg(text)
+                         .arg(text.size()));
+  return text;
+}
+
+} // namespace
+
+QVariant fromDatabase(const Field& field, const QVariant& value) {
+  if (value.isNull())
+    return {};
+  switch (field.type) {
+  case ColumnType::AutoNumber:
+  case ColumnType::Integer:
+  case ColumnType::SmallInteger:
+    return value.toInt();
+  case ColumnType::Real:
+    return value.toDouble();
+  case ColumnType::YesNo:
+    return value.typeId() == QMetaType::QString ? toYesNo(field, value) : QVariant(value.toBool());
+  case ColumnType::FixedText: {
+    QString text = value.toString();
+    while (text.endsWith(QLatin1Char(' ')))
+      text.chop(1);
+    return text;
+  }
+  case ColumnType::Text:
+  case ColumnType::LongText:
+    return value.toString();
+  case ColumnType::DateTime:
+    if (value.typeId() == QMetaType::QDateTime)
+      return value;
+    if (value.typeId() == QMetaType::QDate)
+      return value.toDate().startOfDay();
+    return parseDateTime(value.toString());
+  case ColumnType::Date:
+    if (value.typeId() == QMetaType::QDate)
+      return value;
+    if (value.typeId() == QMetaType::QDateTime)
+      return value.toDateTime().date();
+    return parseDateTime(value.toString()).date();
+  case ColumnType::Picture:
+    return value.toByteArray();
+  }
+  return value;
+}
+
+QVariant toFieldValue(const Field& field, const QVariant& value) {
+  if (value.isNull() || (value.typeId() == QMetaType::QString &&
+                         value.toString().trimmed().isEmpty() && field.type != ColumnType::Text &&
+                         field.type != ColumnType::FixedText && field.type != ColumnType::LongText))
+    return {};
+  switch (field.type) {
+  case ColumnType::AutoNumber:
+  case ColumnType::Integer:
+  case ColumnType::SmallInteger:
+    return toInteger(field, value);
+  case ColumnType::Real:
+    return toReal(field, value);
+  case ColumnType::YesNo:
+    return toYesNo(field, value);
+  case ColumnType::Text:
+  case ColumnType::FixedText:
+  case ColumnType::LongText:
+    return toText(field, value);
+  case ColumnType::DateTime: {
+    const QDateTime parsed = value.typeId() == QMetaType::QString
+                                 ? parseDateTime(value.toString())
+                                 : fromDatabase(field, value).toDateTime();
+    if (!parsed.isValid())
+      refuse(field, value, "a date");
+    return parsed;
+  }
+  case ColumnType::Date: {
+    const QDate parsed = value.typeId() == QMetaType::QString
+                             ? parseDateTime(value.toString()).date()
+                             : fromDatabase(field, value).toDate();
+    if (!parsed.isValid())
+      refuse(field, value, "a date");
+    return parsed;
+  }
+  case ColumnType::Picture:
+    return value.toByteArray();
+  }
+  return value;
+}
+
+double asNumber(const QVariant& value) {
+  if (value.isNull())
+    return 0;
+  if (value.typeId() == QMetaType::Bool)
+    return value.toBool() ? -1 : 0;
+  return value.toDouble();
+}
+
+QString asText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+} // namespace veltra::store
