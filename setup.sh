@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  libgl-dev unixodbc-dev fonts-dejavu-core
+  libgl-dev unixodbc-dev libssl-dev fonts-dejavu-core
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,9 +1,11 @@
 #include "shell/password.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
 
 namespace veltra::shell {
 
@@ -13,11 +15,17 @@ namespace {
 const auto kPrefix = QStringLiteral("p1$");
 constexpr int kSaltBytes = 12;
 constexpr int kHashBytes = 18;
-constexpr int kIterations = 60000;
+constexpr int kIterations = 100000;
 
 QByteArray derive(const QString& password, const QByteArray& salt) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                            kIterations, kHashBytes);
+  const QByteArray utf8 = password.toUtf8();
+  QByteArray key(kHashBytes, Qt::Uninitialized);
+  if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                        reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                        kIterations, EVP_sha256(), kHashBytes,
+                        reinterpret_cast<unsigned char*>(key.data())) != 1)
+    throw std::runtime_error("PBKDF2 failed");
+  return key;
 }
 
 QString encode(const QByteArray& bytes) {
@@ -28,8 +36,8 @@ QString encode(const QByteArray& bytes) {
 
 QString hashPassword(const QString& password) {
   QByteArray salt(kSaltBytes, Qt::Uninitialized);
-  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
-                                        kSaltBytes / int(sizeof(quint32)));
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
+    throw std::runtime_error("no random bytes for a password salt");
   return kPrefix + encode(salt) + QLatin1Char('$') + encode(derive(password, salt));
 }
 

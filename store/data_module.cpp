@@ -15,12 +15,19 @@ namespace veltra::store {
 
 namespace {
 
-const auto kCompanyConnection = QStringLiteral("CompanyADO");
-const auto kMainConnection = QStringLiteral("MarkitingADO");
+// Connection names are unique in the process, so data modules of several folders (in tests
+// and benchmarks) do not take each other's connections.
+QString connectionName(const char* role) {
+  static int modules = 0;
+  return QStringLiteral("%1-%2").arg(QLatin1String(role)).arg(++modules);
+}
 
 } // namespace
 
-DataModule::DataModule(QString dataFolder) : dataFolder_(QDir(dataFolder).absolutePath()) {}
+DataModule::DataModule(QString dataFolder)
+    : dataFolder_(QDir(dataFolder).absolutePath()),
+      companyConnection_(connectionName("CompanyADO")),
+      mainConnection_(connectionName("MarkitingADO")) {}
 
 DataModule::~DataModule() = default;
 
@@ -53,7 +60,7 @@ void DataModule::openCompanyDatabase() {
                                 .arg(dataFolder_, file.errorString()),
                             file.errorString());
   }
-  company_ = Connection::openSqliteFile(kCompanyConnection, path, false);
+  company_ = Connection::openSqliteFile(companyConnection_, path, false);
   installSchema(*company_, DatabaseRole::Company);
   ensureCompanyRow(*company_);
 }
@@ -67,15 +74,15 @@ Connection& DataModule::companyAdo() {
 std::unique_ptr<Connection> DataModule::connectMain(const MainDatabaseSettings& settings) const {
   switch (settings.kind) {
   case DatabaseKind::Server:
-    return Connection::openPostgres(kMainConnection, ServerAddress::parse(settings.server),
+    return Connection::openPostgres(mainConnection_, ServerAddress::parse(settings.server),
                                     settings.database, settings.userName, settings.password);
   case DatabaseKind::Odbc:
-    return Connection::openOdbc(kMainConnection, settings.database, settings.userName,
+    return Connection::openOdbc(mainConnection_, settings.database, settings.userName,
                                 settings.password);
   case DatabaseKind::LocalFile:
     if (!QFileInfo::exists(mainFilePath()))
       prepareDataFolder();
-    return Connection::openSqliteFile(kMainConnection, mainFilePath(), true);
+    return Connection::openSqliteFile(mainConnection_, mainFilePath(), true);
   }
   Q_UNREACHABLE();
 }

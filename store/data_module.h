@@ -50,6 +50,8 @@ private:
   std::unique_ptr<Connection> connectMain(const MainDatabaseSettings& settings) const;
 
   QString dataFolder_;
+  QString companyConnection_;
+  QString mainConnection_;
   std::unique_ptr<Connection> company_;
   std::unique_ptr<Connection> main_;
   // Declared last: record sets go before the connections they listen to.
