@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace veltra::ui {
+
+// Every window of the system by its caption: created once, on first use, and reused for
+// the life of the process, so a window keeps its state between openings.
+class WindowRegistry {
+public:
+  using Factory = std::function<QWidget*(QWidget* mainWindow)>;
+  enum class Mode { Modeless, Modal };
+
+  explicit WindowRegistry(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
+  void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+
+  // Registered at start-up by the subsystem that owns the window.
+  void add(const QString& caption, Factory factory);
+  bool has(const QString& caption) const { return factories_.count(caption) > 0; }
+
+  // The window, created on first request; nullptr when none is registered by that caption.
+  QWidget* window(const QString& caption);
+  template <typename W> W* window(const QString& caption) {
+    return qobject_cast<W*>(window(caption));
+  }
+
+  // Shows the window, raised and active. A modal window blocks the main window until it
+  // is closed: a dialog runs its own loop, any other window is made application-modal.
+  // Returns false when no window is registered by that caption.
+  bool show(const QString& caption, Mode mode);
+
+private:
+  QWidget* mainWindow_;
+  std::map<QString, Factory> factories_;
+  std::map<QString, QWidget*> windows_;
+};
+
+} // namespace veltra::ui
