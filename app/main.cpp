@@ -51,7 +51,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  veltra::shell::MainWindow window;
+  veltra::shell::Session session(sdata);
+  veltra::ui::WindowRegistry registry;
+  veltra::shell::MainWindow window(session, registry);
   window.showMaximized();
   return QApplication::exec();
 }

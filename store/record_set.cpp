@@ -362,6 +362,11 @@ const QVariant& RecordSet::value(QStringView field) const {
   return current_ < 0 ? kNull : currentRowData().values.at(index);
 }
 
+const QVariantList& RecordSet::currentValues() const {
+  static const QVariantList none;
+  return current_ < 0 ? none : currentRowData().values;
+}
+
 RowReader RecordSet::currentRow() const {
   requireCurrent();
   return RowReader(*this, currentRowData().values);
@@ -503,6 +508,8 @@ void RecordSet::remove() {
   runHooks(beforeDelete_);
   const Row removed = currentRowData();
   deleteRow(removed);
+  if (keyIndex_ >= 0)
+    Q_EMIT rowRemoved(keyOf(removed));
   rows_.erase(rows_.begin() + current_);
   if (current_ >= int(rows_.size()) && !endLoaded_ && isPaged()) {
     std::vector<Row> page = fetch(Direction::Forward, &removed, kPageSize);

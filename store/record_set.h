@@ -101,6 +101,15 @@ public:
   QString text(QStringView field) const { return asText(value(field)); }
   bool yes(QStringView field) const { return value(field).toBool(); }
   RowReader currentRow() const;
+  // All values of the current row, in the order of fields(); empty when there is none.
+  const QVariantList& currentValues() const;
+
+  // The key field, or nullptr for a table without one.
+  const Field* keyField() const { return keyIndex_ >= 0 ? &fields_[size_t(keyIndex_)] : nullptr; }
+  // Rows for a grid, in the set's order, without moving the current row: up to `limit` rows
+  // after `last` (the values of the last row the grid holds; nullptr from the first row).
+  // `held` is how many rows the grid holds already.
+  std::vector<QVariantList> gridRows(const QVariantList* last, qsizetype held, int limit);
 
   // Changes. insert() and edit() first save a pending change; so do moves.
   void insert();
@@ -128,6 +137,8 @@ Q_SIGNALS:
   // Another row became current, or the current row's values changed.
   void currentChanged();
   void stateChanged();
+  // The row with this key was deleted.
+  void rowRemoved(const QVariant& key);
 
 private:
   struct Row {

@@ -183,6 +183,22 @@ std::vector<RecordSet::Row> RecordSet::fetchAll() {
   return rows;
 }
 
+std::vector<QVariantList> RecordSet::gridRows(const QVariantList* last, qsizetype held, int limit) {
+  requireOpen();
+  std::vector<QVariantList> rows;
+  if (isPaged()) {
+    const Row anchor{last ? *last : QVariantList()};
+    for (Row& row : fetch(Direction::Forward, last ? &anchor : nullptr, limit))
+      rows.push_back(std::move(row.values));
+    return rows;
+  }
+  // A set held whole: the grid reads it in place, leaving out a row still being inserted.
+  const qsizetype end = qsizetype(rows_.size()) - (state_ == RecordSetState::Inserting ? 1 : 0);
+  for (qsizetype i = held; i < end && qsizetype(rows.size()) < limit; ++i)
+    rows.push_back(rows_[size_t(i)].values);
+  return rows;
+}
+
 std::optional<RecordSet::Row> RecordSet::fetchByKey(const QVariant& key) {
   const QueryResult result = connection().query(
       QStringLiteral("SELECT %1 FROM %2 t WHERE %3 = :key")

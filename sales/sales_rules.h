@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/session.h"
+
+namespace veltra::sales {
+
+// The company settings the sales rules read, fresh for each use.
+struct SalesSettings {
+  bool quantityMessage = false; // `qtymsg`: refuse a line over the stock
+  double taxRate = 0;           // `salestax`, percent
+  bool pointOfSale = false;     // `SalesScreenType` = 1
+  int stationId = 0;            // `POSID`
+  static SalesSettings read(store::DataModule& sdata);
+};
+
+// Registers the record rules of invoice headers and lines on the shared sales record sets:
+// defaults, line arithmetic and price fill, the stock check, header totals and tax.
+void installSalesRules(shell::Session& session);
+
+// Recomputes the current invoice's totals from its lines and saves the header.
+void updateTotal(shell::Session& session);
+
+} // namespace veltra::sales

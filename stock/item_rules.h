@@ -1,0 +1,28 @@
+#pragma once
+
+#include "store/connection.h"
+#include "store/data_module.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace veltra::stock {
+
+// The shortfall of an item below its minimum level (`LesqtyDef`), kept by the save rule of
+// every item row; the item with code 1 is exempt and keeps what it has.
+std::optional<double> shortfall(int code, double minimumLevel, double quantity);
+
+// Registers the item save rule on the item record sets.
+void installItemRules(store::DataModule& sdata);
+
+// Adds `delta` to the quantity of the item with that code (the first row with the code),
+// applying the save rule, in one statement that adds to the stored value. Returns false
+// when no item has the code. `lastSale` also stamps `Lastsalesdate`.
+bool addToItemQuantity(store::Connection& main, int code, double delta,
+                       std::optional<QDateTime> lastSale = std::nullopt);
+
+// The same for one item row, named by its `Lineno`.
+bool addToItemRowQuantity(store::Connection& main, int lineno, double delta);
+
+} // namespace veltra::stock

@@ -1,0 +1,250 @@
+#include "store/ui/record_set_model.h"
+
+#include <QDateTime>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <memory>
+
+namespace veltra::ui {
+
+namespace {
+
+constexpr int kPageSize = 200;
+
+QString shown(const store::Field& field, const QVariant& value) {
+  if (value.isNull())
+    return {};
+  switch (field.type) {
+  case store::ColumnType::Date:
+    return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+  case store::ColumnType::DateTime: {
+    const QDateTime moment = value.toDateTime();
+    return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : moment.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+  }
+  case store::ColumnType::Real: {
+    // Whole numbers without decimals; others as they are, to four places.
+    const double number = value.toDouble();
+    QString text = QString::number(number, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+      text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+      text.chop(1);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+  }
+  case store::ColumnType::YesNo:
+  case store::ColumnType::Picture:
+    return {};
+  default:
+    return value.toString();
+  }
+}
+
+} // namespace
+
+RecordSetModel::RecordSetModel(store::RecordSet& recordSet, QList<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent), recordSet_(recordSet), columns_(std::move(columns)) {
+  for (const Column& column : columns_) {
+    const store::Field* field = recordSet_.findField(column.field);
+    if (!field)
+      throw store::Error(
+          QStringLiteral("%1 has no field %2.").arg(recordSet_.tableName(), column.field));
+    fieldIndexes_ << int(field - recordSet_.fields().data());
+  }
+  connect(&recordSet_, &store::RecordSet::rowsReset, this, &RecordSetModel::reset);
+  connect(&recordSet_, &store::RecordSet::currentChanged, this, &RecordSetModel::refreshCurrent);
+  connect(&recordSet_, &store::RecordSet::rowRemoved, this, [this](const QVariant& key) {
+    const int row = rowOfKey(key);
+    if (row < 0)
+      return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+  });
+  reset();
+}
+
+int RecordSetModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int RecordSetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= int(rows_.size()))
+    return {};
+  const int fieldIndex = fieldIndexes_.at(index.column());
+  const store::Field& field = recordSet_.fields()[size_t(fieldIndex)];
+  const QVariant& value = rows_[size_t(index.row())].at(fieldIndex);
+  switch (role) {
+  case Qt::DisplayRole:
+    return shown(field, value);
+  case Qt::EditRole:
+    return value;
+  case Qt::CheckStateRole:
+    if (field.type == store::ColumnType::YesNo)
+      return value.toBool() ? Qt::Checked : Qt::Unchecked;
+    return {};
+  case Qt::TextAlignmentRole:
+    if (field.type == store::ColumnType::Real || field.type == store::ColumnType::Integer ||
+        field.type == store::ColumnType::SmallInteger ||
+        field.type == store::ColumnType::AutoNumber)
+      return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+  default:
+    return {};
+  }
+}
+
+QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size())
+    return columns_.at(section).caption;
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && columns_.at(index.column()).editable)
+    flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !columns_.at(index.column()).editable)
+    return false;
+  try {
+    makeCurrent(index.row());
+    recordSet_.edit();
+    recordSet_.setValue(columns_.at(index.column()).field, value);
+  } catch (const store::Error& error) {
+    Q_EMIT valueRefused(error.message());
+    return false;
+  }
+  return true;
+}
+
+bool RecordSetModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && !complete_ && recordSet_.isOpen();
+}
+
+void RecordSetModel::fetchMore(const QModelIndex& parent) {
+  if (!canFetchMore(parent))
+    return;
+  std::vector<QVariantList> page = recordSet_.gridRows(rows_.empty() ? nullptr : &rows_.back(),
+                                                       qsizetype(rows_.size()), kPageSize);
+  complete_ = int(page.size()) < kPageSize;
+  if (page.empty())
+    return;
+  beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size()) - 1);
+  for (QVariantList& row : page)
+    rows_.push_back(std::move(row));
+  endInsertRows();
+}
+
+QVariant RecordSetModel::value(int row, const QString& field) const {
+  const store::Field* found = recordSet_.findField(field);
+  if (!found || row < 0 || row >= int(rows_.size()))
+    return {};
+  return rows_[size_t(row)].at(found - recordSet_.fields().data());
+}
+
+void RecordSetModel::makeCurrent(int row) {
+  if (row < 0 || row >= int(rows_.size()))
+    return;
+  if (const store::Field* key = recordSet_.keyField()) {
+    const QVariant& wanted = rows_[size_t(row)].at(key - recordSet_.fields().data());
+    if (recordSet_.value(key->name) != wanted)
+      recordSet_.locate(key->name, wanted);
+    return;
+  }
+  // Without a key the set is held whole, in the grid's order.
+  recordSet_.first();
+  for (int i = 0; i < row; ++i)
+    recordSet_.next();
+}
+
+int RecordSetModel::currentRow() {
+  const store::Field* key = recordSet_.keyField();
+  if (!key || recordSet_.isEmpty())
+    return -1;
+  const QVariant wanted = recordSet_.value(key->name);
+  int row = rowOfKey(wanted);
+  while (row < 0 && canFetchMore({})) {
+    fetchMore({});
+    row = rowOfKey(wanted);
+  }
+  return row;
+}
+
+void RecordSetModel::reset() {
+  beginResetModel();
+  rows_.clear();
+  complete_ = false;
+  endResetModel();
+}
+
+void RecordSetModel::refreshCurrent() {
+  const store::Field* key = recordSet_.keyField();
+  if (!key || recordSet_.isEmpty() || recordSet_.state() == store::RecordSetState::Inserting)
+    return;
+  const QVariantList& values = recordSet_.currentValues();
+  const int row = rowOfKey(values.at(key - recordSet_.fields().data()));
+  if (row >= 0) {
+    if (rows_[size_t(row)] != values) {
+      rows_[size_t(row)] = values;
+      Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+  } else if (complete_) {
+    // A row saved since the grid read its last page.
+    beginInsertRows({}, int(rows_.size()), int(rows_.size()));
+    rows_.push_back(values);
+    endInsertRows();
+  }
+}
+
+int RecordSetModel::rowOfKey(const QVariant& key) const {
+  const store::Field* keyField = recordSet_.keyField();
+  if (!keyField || key.isNull())
+    return -1;
+  const qsizetype index = keyField - recordSet_.fields().data();
+  for (size_t row = 0; row < rows_.size(); ++row)
+    if (rows_[row].at(index) == key)
+      return int(row);
+  return -1;
+}
+
+void bindToRecordSet(QTableView* view, RecordSetModel* model) {
+  view->setModel(model);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Each side follows the other; the guard stops the echo.
+  auto following = std::make_shared<bool>(false);
+  const auto showCurrent = [view, model, following] {
+    if (*following)
+      return;
+    *following = true;
+    const int row = model->currentRow();
+    if (row >= 0 && view->currentIndex().row() != row)
+      view->setCurrentIndex(model->index(row, std::max(0, view->currentIndex().column())));
+    *following = false;
+  };
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                   [model, following](const QModelIndex& current) {
+                     if (*following || !current.isValid())
+                       return;
+                     *following = true;
+                     try {
+                       model->makeCurrent(current.row());
+                     } catch (const store::Error& error) {
+                       Q_EMIT model->valueRefused(error.message());
+                     }
+                     *following = false;
+                   });
+  QObject::connect(&model->recordSet(), &store::RecordSet::currentChanged, view, showCurrent);
+  QObject::connect(model, &QAbstractItemModel::modelReset, view, showCurrent, Qt::QueuedConnection);
+}
+
+} // namespace veltra::ui
