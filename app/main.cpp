@@ -1,4 +1,10 @@
+#include "accounts/party_ledger.h"
+#include "sales/sales_rules.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/shell_windows.h"
+#include "shell/ui/splash_window.h"
+#include "shell/ui/wheel_to_arrow_keys.h"
+#include "stock/item_rules.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 
@@ -11,18 +17,28 @@
 
 namespace {
 
-// A refusal as the user sees it: the message, OK, and an empty title; the detail names
-// the file or server that failed.
+// A failure to open the company database: the message, OK, and an empty title; the
+// detail names the file that failed.
 void showFailure(const veltra::store::ConnectionError& error) {
+  std::fprintf(stderr, "%s\n%s\n", qPrintable(error.message()), qPrintable(error.detail()));
   QMessageBox box(QMessageBox::Critical, QString(), error.message(), QMessageBox::Ok);
   if (error.detail() != error.message())
     box.setInformativeText(error.detail());
   box.exec();
 }
 
+// The record rules every window and posting relies on, hung on the shared record sets
+// before anything opens them.
+void installRules(veltra::shell::Session& session) {
+  veltra::accounts::installBalanceRules(session.sdata());
+  veltra::stock::installItemRules(session.sdata());
+  veltra::sales::installSalesRules(session);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+  using namespace veltra;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VeltraSoft"));
   QApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));
@@ -37,23 +53,30 @@ int main(int argc, char* argv[]) {
   parser.addOption(dataDir);
   parser.process(application);
 
-  veltra::store::DataModule sdata(parser.value(dataDir));
+  shell::SplashWindow splash;
+  splash.show();
+  splash.setProgress(30);
+  ui::WindowRegistry registry;
+  store::DataModule sdata(parser.value(dataDir));
+  shell::Session session(sdata);
+  splash.setProgress(50);
+  shell::MainWindow window(session, registry);
+  splash.centreOn(&window);
+  installRules(session);
+  shell::registerShellWindows(registry, window, session);
+  splash.setProgress(70);
+  application.installEventFilter(new shell::WheelToArrowKeys(&application));
+  splash.setProgress(95);
+
+  // The company settings open as the splash goes; the main database opens at sign-in.
+  splash.hide();
   try {
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
-  } catch (const veltra::store::ConnectionError& error) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(error.message()), qPrintable(error.detail()));
+  } catch (const store::ConnectionError& error) {
     showFailure(error);
     return 1;
-  } catch (const veltra::store::Error& error) {
-    std::fprintf(stderr, "%s\n", qPrintable(error.message()));
-    QMessageBox::critical(nullptr, QString(), error.message());
-    return 1;
   }
-
-  veltra::shell::Session session(sdata);
-  veltra::ui::WindowRegistry registry;
-  veltra::shell::MainWindow window(session, registry);
+  window.reloadFrontImage();
   window.showMaximized();
   return QApplication::exec();
 }

@@ -1,0 +1,35 @@
+#include "shell/ui/shell_windows.h"
+
+#include "shell/ui/login_window.h"
+#include "shell/ui/password_window.h"
+#include "shell/ui/users_window.h"
+
+namespace veltra::shell {
+
+void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, Session& session) {
+  registry.add(QStringLiteral("Login"), [&mainWindow, &session](QWidget* parent) {
+    SignInSteps steps{{},
+                      [&mainWindow] { mainWindow.applyRights(); },
+                      [&mainWindow](int salesmanId, const QString& userName, int userId) {
+                        mainWindow.setSessionLabels(salesmanId, userName, userId);
+                      },
+                      [&mainWindow](bool visible) { mainWindow.setWhatsAppMenuVisible(visible); }};
+    auto* login = new LoginWindow(session, std::move(steps), parent);
+    QObject::connect(login, &LoginWindow::signedIn, &mainWindow,
+                     [&mainWindow] { mainWindow.setCommandsEnabled(true); });
+    return login;
+  });
+  registry.add(QStringLiteral("User and Rights"),
+               [&session](QWidget* parent) { return new UsersWindow(session, parent); });
+  registry.add(QStringLiteral("Password Change"),
+               [&session](QWidget* parent) { return new PasswordWindow(session, parent); });
+
+  QObject::connect(&mainWindow, &MainWindow::firstShown, &mainWindow, [&registry] {
+    registry.show(QStringLiteral("Login"), ui::WindowRegistry::Mode::Modal);
+  });
+  QObject::connect(&mainWindow, &MainWindow::loginRequested, &mainWindow, [&registry] {
+    registry.show(QStringLiteral("Login"), ui::WindowRegistry::Mode::Modeless);
+  });
+}
+
+} // namespace veltra::shell

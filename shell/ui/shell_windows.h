@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/session.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_registry.h"
+
+namespace veltra::shell {
+
+// Registers the shell's windows ("Login", "User and Rights", "Password Change") and wires
+// the sign-in to the main window: shown modally when the main window first appears and
+// modeless from "File > Login".
+void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, Session& session);
+
+} // namespace veltra::shell
