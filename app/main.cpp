@@ -4,7 +4,7 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
-#include "stock/item_rules.h"
+#include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 
@@ -28,10 +28,9 @@ void showFailure(const veltra::store::ConnectionError& error) {
 }
 
 // The record rules every window and posting relies on, hung on the shared record sets
-// before anything opens them.
+// before anything opens them (the item rules come with the stock windows).
 void installRules(veltra::shell::Session& session) {
   veltra::accounts::installBalanceRules(session.sdata());
-  veltra::stock::installItemRules(session.sdata());
   veltra::sales::installSalesRules(session);
 }
 
@@ -64,6 +63,7 @@ int main(int argc, char* argv[]) {
   splash.centreOn(&window);
   installRules(session);
   shell::registerShellWindows(registry, window, session);
+  stock::ui::registerStockWindows(registry, window, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
   splash.setProgress(95);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace veltra::shell {
@@ -68,6 +69,8 @@ void LoginWindow::setFrameStyle() {
 
 void LoginWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (const QScreen* shown = screen())
+    move(shown->availableGeometry().center() - rect().center());
   connectMainDatabase();
   password_->setFocus();
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "stock/stock_messages.h"
+#include "store/data_module.h"
+
+namespace veltra::stock {
+
+// The quantity commands of the Items window, on the shared item record set. Each asks its
+// question through `confirm` once its checks pass and returns false, changing nothing, when
+// the user cancels. Refusals throw store::Refusal with the text the user is shown; a
+// database error rolls the command back.
+
+// "Transfer Qty ": breaks one unit of the current item's main item (`Maib_Code`) into
+// `mainitemqty` units of the current item, with an item-flow row for each side. The current
+// item stays current.
+bool transferFromMainItem(store::DataModule& sdata, const Confirm& confirm);
+
+// "Update Qty": sets every item's quantity to its closing quantity over the whole history:
+// `Qty_Enventory` plus purchases and sales returns, less sales and purchase returns. The
+// item filter is cleared.
+bool updateAllQuantities(store::DataModule& sdata, const Confirm& confirm);
+
+// "Delete Item": deletes the current item when its stored quantity is exactly 0.
+bool deleteCurrentItem(store::DataModule& sdata, const Confirm& confirm);
+
+// "Del All  Zero Qty": deletes every item whose quantity is exactly 0 and clears the item
+// filter.
+bool deleteZeroQuantityItems(store::DataModule& sdata, const Confirm& confirm);
+
+// Closing the Items window: cancels an unsaved item edit, clears the item and category
+// filters and deletes every unfinished item (`Save1` = 1).
+void closeItems(store::DataModule& sdata);
+
+} // namespace veltra::stock

@@ -1,0 +1,109 @@
+#include "stock/ui/bound_field.h"
+
+#include "shell/ui/messages.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+
+namespace veltra::stock::ui {
+
+QString shownText(const store::Field& field, const QVariant& value) {
+  if (value.isNull())
+    return {};
+  switch (field.type) {
+  case store::ColumnType::Date:
+    return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+  case store::ColumnType::DateTime: {
+    const QDateTime moment = value.toDateTime();
+    return moment.toString(moment.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                        : QStringLiteral("dd/MM/yyyy HH:mm"));
+  }
+  case store::ColumnType::Real:
+    return QString::number(value.toDouble(), 'g', 15);
+  default:
+    return value.toString();
+  }
+}
+
+BoundLineEdit::BoundLineEdit(store::RecordSet& recordSet, QString field, QWidget* parent)
+    : QLineEdit(parent), recordSet_(recordSet), field_(std::move(field)) {
+  setObjectName(field_);
+  connect(&recordSet_, &store::RecordSet::currentChanged, this, &BoundLineEdit::showValue);
+  connect(&recordSet_, &store::RecordSet::stateChanged, this, &BoundLineEdit::showValue);
+  showValue();
+}
+
+void BoundLineEdit::showValue() {
+  const store::Field* found = recordSet_.findField(field_);
+  shown_ = found && recordSet_.isOpen() ? shownText(*found, recordSet_.value(field_)) : QString();
+  if (text() != shown_)
+    setText(shown_);
+}
+
+bool BoundLineEdit::commit() {
+  if (isReadOnly() || text() == shown_ || !recordSet_.isOpen() || recordSet_.isEmpty())
+    return true;
+  const QString typed = text();
+  const bool wasEditing = recordSet_.isEditing();
+  try {
+    recordSet_.edit();
+    recordSet_.setValue(field_, typed);
+  } catch (const store::Error& error) {
+    // A refused value leaves the row as it was, unchanged and not in edit.
+    if (!wasEditing)
+      recordSet_.cancel();
+    showValue();
+    veltra::ui::showMessage(window(), error.message());
+    return false;
+  }
+  showValue();
+  return true;
+}
+
+void BoundLineEdit::focusOutEvent(QFocusEvent* event) {
+  commit();
+  QLineEdit::focusOutEvent(event);
+}
+
+void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    commit();
+  QLineEdit::keyPressEvent(event);
+}
+
+LookUpBox::LookUpBox(store::RecordSet& recordSet, QString shownField,
+                     std::function<std::vector<Entry>()> entries,
+                     std::function<void(const Entry&)> choose, QWidget* parent)
+    : QComboBox(parent), recordSet_(recordSet), shownField_(std::move(shownField)),
+      entries_(std::move(entries)), choose_(std::move(choose)) {
+  setObjectName(shownField_);
+  connect(&recordSet_, &store::RecordSet::currentChanged, this, &LookUpBox::showValue);
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (showing_ || index < 0 || size_t(index) >= current_.size())
+      return;
+    try {
+      choose_(current_[size_t(index)]);
+    } catch (const store::Error& error) {
+      veltra::ui::showMessage(window(), error.message());
+      showValue();
+    }
+  });
+}
+
+void LookUpBox::reload() {
+  current_ = entries_();
+  showing_ = true;
+  clear();
+  for (const Entry& entry : current_)
+    addItem(entry.second);
+  showing_ = false;
+  showValue();
+}
+
+void LookUpBox::showValue() {
+  showing_ = true;
+  setCurrentIndex(recordSet_.isOpen() ? findText(recordSet_.text(shownField_)) : -1);
+  showing_ = false;
+}
+
+} // namespace veltra::stock::ui

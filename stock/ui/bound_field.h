@@ -1,0 +1,67 @@
+#pragma once
+
+#include "store/record_set.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace veltra::stock::ui {
+
+// A line edit on one field of a record set's current row. It shows the row's value; a typed
+// value is assigned when the user leaves the box (or presses Enter), putting the row in edit.
+// A value the field cannot take (a word for a price, a name longer than its column) is
+// refused with a message and the box shows the row's value again.
+class BoundLineEdit : public QLineEdit {
+  Q_OBJECT
+
+public:
+  BoundLineEdit(store::RecordSet& recordSet, QString field, QWidget* parent = nullptr);
+  const QString& field() const { return field_; }
+  // Assigns what the box holds, if the user changed it; false when the value was refused.
+  bool commit();
+
+protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void showValue();
+
+  store::RecordSet& recordSet_;
+  QString field_;
+  QString shown_;
+};
+
+// A drop-down of the rows of a look-up list (units, colours): shows the current row's
+// `shownField` and hands the chosen entry to `choose`.
+class LookUpBox : public QComboBox {
+  Q_OBJECT
+
+public:
+  using Entry = std::pair<QVariant, QString>; // key and name
+  LookUpBox(store::RecordSet& recordSet, QString shownField,
+            std::function<std::vector<Entry>()> entries, std::function<void(const Entry&)> choose,
+            QWidget* parent = nullptr);
+  // Reads the list again (another window may have added to it).
+  void reload();
+
+private:
+  void showValue();
+
+  store::RecordSet& recordSet_;
+  QString shownField_;
+  std::function<std::vector<Entry>()> entries_;
+  std::function<void(const Entry&)> choose_;
+  std::vector<Entry> current_;
+  bool showing_ = false;
+};
+
+// The text a box shows for a value of the field: dates as dd/MM/yyyy, numbers without
+// trailing zeros.
+QString shownText(const store::Field& field, const QVariant& value);
+
+} // namespace veltra::stock::ui

@@ -1,0 +1,38 @@
+#include "stock/ui/grids.h"
+
+#include "shell/ui/messages.h"
+#include "stock/ui/keyboard.h"
+
+#include <QHeaderView>
+
+namespace veltra::stock::ui {
+
+QTableView* makeGrid(store::RecordSet& recordSet, QList<veltra::ui::RecordSetModel::Column> columns,
+                     QWidget* parent, const QString& objectName) {
+  auto* grid = new QTableView(parent);
+  grid->setObjectName(objectName);
+  auto* model = new veltra::ui::RecordSetModel(recordSet, std::move(columns), grid);
+  veltra::ui::bindToRecordSet(grid, model);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setStretchLastSection(true);
+  QObject::connect(
+      model, &veltra::ui::RecordSetModel::valueRefused, grid,
+      [grid](const QString& message) { veltra::ui::showMessage(grid->window(), message); });
+  swallowCtrlDelete(grid);
+  return grid;
+}
+
+veltra::ui::RecordSetModel* modelOf(QTableView* grid) {
+  return qobject_cast<veltra::ui::RecordSetModel*>(grid->model());
+}
+
+void showColumns(QTableView* grid, const QStringList& fields, bool shown) {
+  const auto& columns = modelOf(grid)->columns();
+  for (qsizetype i = 0; i < columns.size(); ++i)
+    if (fields.contains(columns[i].field, Qt::CaseInsensitive))
+      grid->setColumnHidden(int(i), !shown);
+}
+
+} // namespace veltra::stock::ui

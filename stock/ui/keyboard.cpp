@@ -1,0 +1,76 @@
+#include "stock/ui/keyboard.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <map>
+
+namespace veltra::stock::ui {
+
+namespace {
+
+// One per widget: the keys it takes over, by key and modifiers.
+class KeyHook : public QObject {
+public:
+  explicit KeyHook(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+  static KeyHook* of(QWidget* widget) {
+    for (QObject* child : widget->children())
+      if (auto* hook = dynamic_cast<KeyHook*>(child))
+        return hook;
+    return new KeyHook(widget);
+  }
+  void add(QKeyCombination key, std::function<void()> action) {
+    actions_[key.toCombined()] = std::move(action);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const auto found = actions_.find(QKeyCombination(modifiers, Qt::Key(key->key())).toCombined());
+    if (found == actions_.end())
+      return false;
+    // Claiming the shortcut keeps the key from window shortcuts; the press runs the action.
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    const std::function<void()> action = found->second; // the action may replace the hooks
+    action();
+    return true;
+  }
+
+private:
+  std::map<int, std::function<void()>> actions_;
+};
+
+} // namespace
+
+void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action) {
+  KeyHook::of(widget)->add(key, std::move(action));
+}
+
+void chainEnter(const QList<QWidget*>& chain) {
+  for (qsizetype i = 0; i < chain.size(); ++i) {
+    QWidget* widget = chain[i];
+    QWidget* next = i + 1 < chain.size() ? chain[i + 1] : nullptr;
+    const std::function<void()> action = [widget, next] {
+      if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->click();
+      else if (next)
+        next->setFocus(Qt::TabFocusReason);
+    };
+    onKey(widget, Qt::Key_Return, action);
+    onKey(widget, Qt::Key_Enter, action);
+  }
+}
+
+void swallowCtrlDelete(QWidget* widget) {
+  onKey(widget, QKeyCombination(Qt::ControlModifier, Qt::Key_Delete), [] {});
+}
+
+} // namespace veltra::stock::ui

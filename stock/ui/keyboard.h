@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeyCombination>
+#include <QList>
+
+#include <functional>
+
+class QWidget;
+
+namespace veltra::stock::ui {
+
+// Runs `action` for a key pressed in the widget instead of the widget's own handling.
+void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action);
+
+// Enter (either key) in each widget of the chain moves the focus to the next; Enter on a
+// button of the chain presses it.
+void chainEnter(const QList<QWidget*>& chain);
+
+// Ctrl+Delete does nothing in the widget (grids delete no rows from the keyboard).
+void swallowCtrlDelete(QWidget* widget);
+
+} // namespace veltra::stock::ui

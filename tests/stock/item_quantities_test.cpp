@@ -1,0 +1,175 @@
+#include "stock/item_quantities.h"
+#include "tests/stock/stock_shop.h"
+
+#include <gtest/gtest.h>
+
+namespace veltra::stock {
+namespace {
+
+class ItemQuantitiesTest : public testing::TestWithParam<test::Backend> {
+protected:
+  void makeCurrent(int code) {
+    shop.items().open();
+    ASSERT_TRUE(shop.items().locate(QStringLiteral("Sub_Catagory_id"), code));
+  }
+  // The refusal a command gave, or an empty text when it went through.
+  template <typename Command> QString refusalOf(Command command) {
+    try {
+      command();
+    } catch (const store::Refusal& refusal) {
+      return refusal.message();
+    }
+    return {};
+  }
+  StockShop shop{GetParam()};
+  Answer answer;
+};
+
+TEST_P(ItemQuantitiesTest, ATransferIsRefusedUnlessTheMainItemIsDefinedDifferentAndInStock) {
+  struct Case {
+    StockShop::Item subItem;
+    QString refusal;
+  };
+  shop.addItem({.code = 10, .quantity = 0.0});
+  shop.addItem({.code = 11, .quantity = 3.0});
+  const Case cases[] = {
+      {{.code = 20, .mainCode = 0, .perMainUnit = 6}, messages::mainItemNotDefined},
+      {{.code = 21, .mainCode = 11, .perMainUnit = 0}, messages::mainItemNotDefined},
+      {{.code = 22, .mainCode = 22, .perMainUnit = 6}, messages::sameMainAndSubItem},
+      {{.code = 23, .mainCode = 99, .perMainUnit = 6}, messages::mainItemNotDefined},
+      {{.code = 24, .mainCode = 10, .perMainUnit = 6}, messages::noQuantityInStock},
+  };
+  for (const Case& c : cases) {
+    shop.addItem(c.subItem);
+    makeCurrent(c.subItem.code);
+    EXPECT_EQ(refusalOf([&] { transferFromMainItem(shop.sdata(), answer.confirm()); }), c.refusal)
+        << c.subItem.code;
+  }
+  EXPECT_TRUE(answer.asked.isEmpty());
+  EXPECT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 0);
+  EXPECT_EQ(shop.quantityOf(11), 3);
+}
+
+TEST_P(ItemQuantitiesTest, ATransferBreaksOneMainUnitEvenBelowOneAndLogsBothSides) {
+  shop.addItem({.code = 30, .quantity = 0.5, .minimum = 1});
+  shop.addItem({.code = 31, .quantity = 2.0, .mainCode = 30, .perMainUnit = 12});
+  makeCurrent(31);
+
+  answer.ok = false;
+  EXPECT_FALSE(transferFromMainItem(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(shop.quantityOf(30), 0.5);
+  answer.ok = true;
+  EXPECT_TRUE(transferFromMainItem(shop.sdata(), answer.confirm()));
+
+  EXPECT_EQ(answer.asked, QStringList(2, messages::confirmTransfer));
+  EXPECT_EQ(shop.quantityOf(30), -0.5);
+  EXPECT_EQ(shop.itemValue(30, "LesqtyDef").toDouble(), 1.5);
+  EXPECT_EQ(shop.quantityOf(31), 14);
+  EXPECT_EQ(shop.items().integer(u"Sub_Catagory_id"), 31);
+  EXPECT_EQ(shop.items().number(u"Qty"), 14);
+  const store::QueryResult flow = shop.main().query(QStringLiteral(
+      R"(SELECT "Catagory_id", "In", "Out", "Description", "Date1" FROM "Catagory_Flow" ORDER BY "ID")"));
+  ASSERT_EQ(flow.rowCount(), 2);
+  EXPECT_EQ(flow.value(0, 0).toInt(), 30);
+  EXPECT_EQ(store::asNumber(flow.value(0, 2)), 1);
+  EXPECT_EQ(flow.value(0, 3).toString(), messages::transferOut);
+  EXPECT_EQ(flow.value(1, 0).toInt(), 31);
+  EXPECT_EQ(store::asNumber(flow.value(1, 1)), 12);
+  EXPECT_EQ(flow.value(1, 3).toString(), messages::transferIn);
+  EXPECT_EQ(flow.value(1, 4).toDateTime().date(), QDate::currentDate());
+}
+
+TEST_P(ItemQuantitiesTest, OnlyAnItemAtExactlyZeroIsDeleted) {
+  shop.addItem({.code = 40, .quantity = 0.0001});
+  shop.addItem({.code = 41, .quantity = 0.0});
+  makeCurrent(40);
+  EXPECT_EQ(refusalOf([&] { deleteCurrentItem(shop.sdata(), answer.confirm()); }),
+            messages::onlyZeroQuantity);
+  makeCurrent(41);
+  answer.ok = false;
+  EXPECT_FALSE(deleteCurrentItem(shop.sdata(), answer.confirm()));
+  answer.ok = true;
+  EXPECT_TRUE(deleteCurrentItem(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(answer.asked, QStringList(2, messages::confirmDeleteItem));
+  EXPECT_EQ(shop.count(QStringLiteral("Stock")), 1);
+  EXPECT_EQ(shop.count(QStringLiteral("Stock"), QStringLiteral(R"("Sub_Catagory_id" = 40)")), 1);
+}
+
+TEST_P(ItemQuantitiesTest, DeletingZeroItemsLeavesEveryOtherQuantityAndClearsTheFilter) {
+  shop.addItem({.code = 50, .quantity = 0.0});
+  shop.addItem({.code = 51, .quantity = 0.0001});
+  shop.addItem({.code = 52, .quantity = -1.0});
+  shop.addItem({.code = 53, .quantity = QVariant()});
+  shop.addItem({.code = 54, .quantity = 0.0});
+  shop.items().open();
+  shop.items().setFilter(QStringLiteral("Sub_Catagory_id = 51"));
+  answer.ok = false;
+  EXPECT_FALSE(deleteZeroQuantityItems(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(shop.count(QStringLiteral("Stock")), 5);
+  answer.ok = true;
+  EXPECT_TRUE(deleteZeroQuantityItems(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(answer.asked.last(), messages::confirmDeleteZeroItems);
+  EXPECT_TRUE(shop.items().filter().isEmpty());
+  EXPECT_EQ(shop.shownCodes(), (QList<int>{51, 52, 53}));
+}
+
+TEST_P(ItemQuantitiesTest, ClosingTheItemsRemovesEveryUnfinishedItemAndClearsTheFilters) {
+  shop.addItem({.code = 60, .unfinished = 1});
+  shop.addItem({.code = 61});
+  shop.addItem({.code = 62, .unfinished = 1});
+  shop.items().open();
+  shop.items().setFilter(QStringLiteral("Sub_Catagory_id = 61"));
+  shop.items().edit();
+  shop.items().setValue(QStringLiteral("Arabic_Name"), QStringLiteral("never saved"));
+  shop.categories().open();
+  shop.categories().setFilter(QStringLiteral("Name_Arabic like 'x*'"));
+
+  closeItems(shop.sdata());
+
+  EXPECT_FALSE(shop.items().isEditing());
+  EXPECT_TRUE(shop.items().filter().isEmpty());
+  EXPECT_TRUE(shop.categories().filter().isEmpty());
+  EXPECT_EQ(shop.shownCodes(), QList<int>{61});
+  EXPECT_EQ(shop.itemValue(61, "Arabic_Name").toString(), QStringLiteral("item 61"));
+}
+
+TEST_P(ItemQuantitiesTest, UpdatingQuantitiesGivesTheClosingQuantityOfTheWholeHistory) {
+  shop.addItem({.code = 70, .quantity = 99.0, .minimum = 20});
+  shop.addItem({.code = 1, .quantity = 99.0, .minimum = 20});
+  shop.addItem({.code = 71, .quantity = 99.0});
+  shop.main().execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty_Enventory" = 5, "LesqtyDef" = 0)"));
+  const auto line = [&](const char* table, int code, double quantity) {
+    shop.main().execute(
+        QStringLiteral(R"(INSERT INTO "%1" ("Sub_Catagory_id", "Qty") VALUES (:c, :q))")
+            .arg(QLatin1String(table)),
+        {{QStringLiteral("c"), code}, {QStringLiteral("q"), quantity}});
+  };
+  for (int code : {70, 1}) {
+    line("Purchase_Detial", code, 10);
+    line("Purchase_Detial", code, 3);
+    line("Sales_Detial", code, 4);
+    line("Sales_Detial", code, 2);
+    line("Sales_Detial_Return", code, 1);
+    line("Purchase_Detial_Return", code, 2);
+  }
+  shop.items().open();
+  answer.ok = false;
+  EXPECT_FALSE(updateAllQuantities(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(shop.quantityOf(70), 99);
+  answer.ok = true;
+  EXPECT_TRUE(updateAllQuantities(shop.sdata(), answer.confirm()));
+
+  EXPECT_EQ(shop.quantityOf(70), 11);
+  EXPECT_EQ(shop.itemValue(70, "LesqtyDef").toDouble(), 9);
+  EXPECT_EQ(shop.quantityOf(1), 11);
+  EXPECT_EQ(shop.itemValue(1, "LesqtyDef").toDouble(), 0); // item 1 keeps its shortfall
+  EXPECT_EQ(shop.quantityOf(71), 5);
+  ASSERT_TRUE(shop.items().locate(QStringLiteral("Sub_Catagory_id"), 70));
+  EXPECT_EQ(shop.items().number(u"Qty"), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ItemQuantitiesTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
+
+} // namespace
+} // namespace veltra::stock

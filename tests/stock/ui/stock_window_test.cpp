@@ -1,0 +1,149 @@
+#include "shell/rights.h"
+#include "stock/stock_messages.h"
+#include "stock/ui/all_items_tab.h"
+#include "stock/ui/item_fields_tab.h"
+#include "stock/ui/stock_window.h"
+#include "tests/stock/ui/stock_windows_shop.h"
+
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace veltra::stock::ui {
+namespace {
+
+class StockWindowTest : public StockWindowsShop {
+protected:
+  void SetUp() override {
+    StockWindowsShop::SetUp();
+    sql(QStringLiteral(
+        R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Qty", "Unit_Prince", "Save1") VALUES )"
+        R"((1, 'Red apple', 10, 2, 0), (2, 'apple red big', 0.5, 4, 0), (3, 'Red pear', 3, 1, 1), )"
+        R"((4, 'green pear', 1000, 1.5, 0))"));
+  }
+  StockWindow* openStock() {
+    auto* stock = show<StockWindow>(QStringLiteral("Stock"));
+    grid = stock->allItemsTab()->grid();
+    return stock;
+  }
+  QColor background(int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    const QModelIndex index = grid->model()->index(row, 0);
+    auto* delegate = static_cast<QStyledItemDelegate*>(grid->itemDelegate());
+    // The colours are set where the delegate prepares a cell for painting.
+    struct Peek : QStyledItemDelegate {
+      using QStyledItemDelegate::initStyleOption;
+    };
+    static_cast<Peek*>(delegate)->initStyleOption(&option, index);
+    return option.backgroundBrush.style() == Qt::NoBrush ? QColor()
+                                                         : option.backgroundBrush.color();
+  }
+  int codeAt(int row) { return grid->model()->index(row, 0).data().toInt(); }
+  QTableView* grid = nullptr;
+};
+
+TEST_F(StockWindowTest, TheAllItemsGridSearchesAsTheUserTypesAndTotalsTheFilter) {
+  StockWindow* stock = openStock();
+  stock->tabs()->setCurrentIndex(1);
+  EXPECT_EQ(stock->tabs()->tabText(1), QStringLiteral("All Items"));
+  EXPECT_EQ(child<QLabel>(stock, "totalQuantity")->text(), QStringLiteral("1,013.50"));
+  EXPECT_EQ(child<QLabel>(stock, "totalValue")->text(), QStringLiteral("1,525.00"));
+
+  auto* name = child<QLineEdit>(stock, "nameSearch");
+  name->setFocus();
+  type(QStringLiteral("red"));
+  EXPECT_EQ(grid->model()->rowCount(), 3);
+  type(QStringLiteral(" apple"));
+  EXPECT_EQ(grid->model()->rowCount(), 1);
+  // "Advance Filter" wants every word in any order.
+  name->setText(QStringLiteral("apple  red"));
+  button(stock, QStringLiteral("Advance Filter"))->click();
+  EXPECT_EQ(grid->model()->rowCount(), 2);
+  button(stock, QStringLiteral("Total"))->click();
+  EXPECT_EQ(child<QLabel>(stock, "totalQuantity")->text(), QStringLiteral("10.50"));
+
+  auto* code = child<QLineEdit>(stock, "codeSearch");
+  code->setFocus();
+  type(QStringLiteral("4x"));
+  EXPECT_EQ(code->text(), QStringLiteral("4"));
+  ASSERT_EQ(grid->model()->rowCount(), 1);
+  EXPECT_EQ(codeAt(0), 4);
+  code->clear();
+  type(QStringLiteral("3"), Qt::Key_Down);
+  EXPECT_EQ(focusName(), QStringLiteral("allItems"));
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
+}
+
+TEST_F(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
+  setRight(shell::rights::purchasePrice, false);
+  openStock();
+  ASSERT_EQ(grid->model()->rowCount(), 4);
+  EXPECT_EQ(background(0), QColor()); // 10 in stock
+  EXPECT_EQ(background(1), QColor(0xcc, 0xff, 0xcc));
+  EXPECT_EQ(background(2), QColor(Qt::red)); // unfinished wins over the quantity
+  EXPECT_TRUE(grid->isColumnHidden(3));
+  EXPECT_TRUE(grid->isColumnHidden(4));
+  EXPECT_FALSE(grid->isColumnHidden(5));
+}
+
+TEST_F(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
+  setRight(shell::rights::protectQtyEdit, true);
+  StockWindow* stock = openStock();
+  auto* price = child<QLineEdit>(stock, "Sales_Price");
+  auto* name = child<QLineEdit>(stock, "Arabic_Name");
+  EXPECT_TRUE(child<QLineEdit>(stock, "Qty")->isReadOnly());
+  EXPECT_EQ(name->text(), QStringLiteral("Red apple"));
+
+  price->setFocus();
+  type(QStringLiteral("abc"), Qt::Key_Return);
+  name->setFocus();
+  type(QString(42, QLatin1Char('x')), Qt::Key_Return); // 51 characters in all
+  ASSERT_EQ(answers.shown.size(), 2);
+  EXPECT_TRUE(answers.shown[1].contains(QStringLiteral("at most 50")))
+      << answers.shown[1].toStdString();
+  EXPECT_EQ(name->text(), QStringLiteral("Red apple"));
+  EXPECT_TRUE(price->text().isEmpty());
+  EXPECT_FALSE(items().isEditing());
+
+  // Ctrl+Delete in a grid deletes nothing.
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 4);
+
+  price->setFocus();
+  type(QStringLiteral("3.25"), Qt::Key_Return);
+  EXPECT_TRUE(items().isEditing());
+  button(stock, QStringLiteral("Exit"))->click();
+  EXPECT_EQ(answers.shown.last(), messages::unsavedChanges);
+  EXPECT_TRUE(stock->isVisible());
+  button(stock, QStringLiteral("Save"))->click();
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT "Sales_Price" FROM "Stock" WHERE "Sub_Catagory_id" = 1)"))
+          .toDouble(),
+      3.25);
+
+  button(stock, QStringLiteral("Exit"))->click();
+  EXPECT_FALSE(stock->isVisible());
+  // The unfinished item went with the window.
+  EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock" WHERE "Save1" = 1)")).toInt(), 0);
+  EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 3);
+}
+
+TEST_F(StockWindowTest, DeleteItemNeedsExactlyZero) {
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 0.0001 WHERE "Sub_Catagory_id" = 1)"));
+  StockWindow* stock = openStock();
+  button(stock, QStringLiteral("Delete Item"))->click();
+  EXPECT_EQ(answers.shown, QStringList{messages::onlyZeroQuantity});
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 0 WHERE "Sub_Catagory_id" = 1)"));
+  button(stock, QStringLiteral("Delete Item"))->click();
+  EXPECT_EQ(answers.shown.last(), messages::confirmDeleteItem);
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock" WHERE "Sub_Catagory_id" = 1)")).toInt(),
+      0);
+  EXPECT_EQ(grid->model()->rowCount(), 3);
+}
+
+} // namespace
+} // namespace veltra::stock::ui
