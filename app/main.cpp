@@ -1,4 +1,5 @@
-#include "accounts/party_ledger.h"
+#include "accounts/party_accounts.h"
+#include "accounts/ui/account_windows.h"
 #include "sales/sales_rules.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/shell_windows.h"
@@ -30,7 +31,7 @@ void showFailure(const veltra::store::ConnectionError& error) {
 // The record rules every window and posting relies on, hung on the shared record sets
 // before anything opens them (the item rules come with the stock windows).
 void installRules(veltra::shell::Session& session) {
-  veltra::accounts::installBalanceRules(session.sdata());
+  veltra::accounts::installAccountRules(session.sdata());
   veltra::sales::installSalesRules(session);
 }
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
   installRules(session);
   shell::registerShellWindows(registry, window, session);
   stock::ui::registerStockWindows(registry, window, session);
+  accounts::registerAccountWindows(registry, window, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
   splash.setProgress(95);

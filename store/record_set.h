@@ -110,6 +110,13 @@ public:
   // after `last` (the values of the last row the grid holds; nullptr from the first row).
   // `held` is how many rows the grid holds already.
   std::vector<QVariantList> gridRows(const QVariantList* last, qsizetype held, int limit);
+  // The rows the set holds from its first row on, and whether they are all of its rows, so a
+  // grid starts from them instead of reading them again; nothing when it holds another stretch.
+  struct HeldRows {
+    std::vector<QVariantList> rows;
+    bool complete = false;
+  };
+  std::optional<HeldRows> rowsHeldFromStart() const;
 
   // Changes. insert() and edit() first save a pending change; so do moves.
   void insert();

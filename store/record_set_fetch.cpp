@@ -199,6 +199,15 @@ std::vector<QVariantList> RecordSet::gridRows(const QVariantList* last, qsizetyp
   return rows;
 }
 
+std::optional<RecordSet::HeldRows> RecordSet::rowsHeldFromStart() const {
+  if (!isOpen() || !startLoaded_ || isEditing())
+    return std::nullopt;
+  HeldRows held{{}, endLoaded_};
+  for (const Row& row : rows_)
+    held.rows.push_back(row.values);
+  return held;
+}
+
 std::optional<RecordSet::Row> RecordSet::fetchByKey(const QVariant& key) {
   const QueryResult result = connection().query(
       QStringLiteral("SELECT %1 FROM %2 t WHERE %3 = :key")

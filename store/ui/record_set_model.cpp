@@ -183,6 +183,10 @@ void RecordSetModel::reset() {
   beginResetModel();
   rows_.clear();
   complete_ = false;
+  if (std::optional<store::RecordSet::HeldRows> held = recordSet_.rowsHeldFromStart()) {
+    rows_ = std::move(held->rows);
+    complete_ = held->complete;
+  }
   endResetModel();
 }
 

@@ -37,11 +37,13 @@ protected:
                         {QStringLiteral("Qty"), QStringLiteral("Qty"), true}}};
 };
 
-TEST_F(RecordSetModelTest, ReadsAPageAtATimeAndShowsTheValues) {
-  EXPECT_EQ(model.rowCount(), 0);
+TEST_F(RecordSetModelTest, StartsFromTheRowsTheRecordSetHoldsAndReadsOnAPageAtATime) {
+  const int held = model.rowCount(); // the record set's first page, not read again
+  EXPECT_GT(held, 0);
+  EXPECT_LT(held, 450);
   EXPECT_TRUE(model.canFetchMore({}));
   model.fetchMore({});
-  EXPECT_EQ(model.rowCount(), 200);
+  EXPECT_EQ(model.rowCount(), held + 200);
   while (model.canFetchMore({}))
     model.fetchMore({});
   EXPECT_EQ(model.rowCount(), 450);
@@ -81,8 +83,9 @@ TEST_F(RecordSetModelTest, EditsGoThroughTheRecordSetAndRefusalsAreReported) {
   EXPECT_EQ(db->scalar(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 4)"))
                 .toDouble(),
             7.25);
+  const int before = model.rowCount();
   items.remove();
-  EXPECT_EQ(model.rowCount(), 199);
+  EXPECT_EQ(model.rowCount(), before - 1);
   EXPECT_EQ(cell(3, 1), QStringLiteral("item 005"));
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/connection.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace veltra::accounts {
+
+// One entry of a drop-down that stores a code and shows a name.
+struct Choice {
+  int id = 0;
+  QString name;
+};
+
+// The drop-downs of the party windows, in code order.
+std::vector<Choice> areaChoices(store::Connection& main);
+std::vector<Choice> salesmanChoices(store::Connection& main);
+std::vector<Choice> whatsAppGroupChoices(store::Connection& main);
+std::vector<Choice> currencyChoices(store::Connection& main);
+
+} // namespace veltra::accounts

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "store/data_module.h"
+
+#include <QString>
+
+namespace veltra::accounts {
+
+// The list filter behind a party window's search box: the rows whose `column` holds the
+// typed text anywhere. The text reaches the filter as a quoted literal, so an apostrophe
+// or a filter word in it is only text. An empty box gives no filter.
+QString nameSearchFilter(const QString& column, const QString& typed);
+
+// A customer or supplier may be deleted only while its balance is exactly 0.
+bool mayDeleteParty(const store::RecordSet& parties);
+
+// An amount typed into a box; an empty box is 0. Anything else that is not a number is
+// refused with a message naming the text.
+double typedAmount(const QString& typed);
+// The opening credit as its box stores it: a whole number, the fraction cut off (12.75 is 12).
+int typedOpeningCredit(const QString& typed);
+
+// Puts the current row in edit unless it is being edited or inserted already.
+void editCurrent(store::RecordSet& rows);
+
+// The small changes the customer and supplier windows make and save at once.
+void unlinkSupplier(store::RecordSet& customers);         // clears `SupplierID`, `SupplierName`
+void unlinkCustomer(store::RecordSet& suppliers);         // clears `CustomerID`, `CustomerName`
+void removeCustomerSalesman(store::RecordSet& customers); // clears `salesmanid`, `salesmanname`
+void removeCustomerWhatsAppGroup(store::RecordSet& customers);
+
+// Refuses to delete an area that customers still belong to.
+void checkAreaMayBeDeleted(store::Connection& main, const QVariant& areaId);
+
+// Every rule of the party accounts on the shared record sets: the balance rule, and the
+// area and salesman names copied onto a customer row when its area or salesman is chosen,
+// so that lists showing the copies agree with the choice.
+void installAccountRules(store::DataModule& sdata);
+
+} // namespace veltra::accounts

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "accounts/customer_balances.h"
+#include "accounts/ui/record_grid.h"
+#include "shell/session.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace veltra::accounts {
+
+// "Customers Balancess": the customers whose balance is not 0, of all areas, one area or
+// one salesman, with their total.
+class CustomerBalancesWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit CustomerBalancesWindow(shell::Session& session, QWidget* parent = nullptr);
+
+  BalanceListChoice choice() const;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  QWidget* makeReportBy();
+  void refresh();
+  void fillChoices();
+
+  shell::Session& session_;
+  QRadioButton* all_;
+  QRadioButton* byArea_;
+  QRadioButton* bySalesman_;
+  QComboBox* area_;
+  QComboBox* salesman_;
+  RecordGrid* grid_;
+  QLineEdit* total_;
+};
+
+} // namespace veltra::accounts

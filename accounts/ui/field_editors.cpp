@@ -1,0 +1,261 @@
+#include "accounts/ui/field_editors.h"
+
+#include "accounts/party_accounts.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace veltra::accounts {
+
+namespace {
+
+// The opening credit box takes a sign and digits; a fraction may be typed, and is cut off
+// when the box is left, as the whole-number column keeps it.
+class WholeNumberValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d*$)"));
+    static const QRegularExpression fraction(QStringLiteral(R"(^[+-]?\d*\.\d*$)"));
+    if (whole.match(input).hasMatch())
+      return Acceptable;
+    return fraction.match(input).hasMatch() ? Intermediate : Invalid;
+  }
+  void fixup(QString& input) const override {
+    input = input.left(int(input.indexOf(QLatin1Char('.'))));
+  }
+};
+
+QString shownNumber(const QVariant& value) {
+  if (value.isNull())
+    return {};
+  QString text = QString::number(value.toDouble(), 'f', 4);
+  while (text.endsWith(QLatin1Char('0')))
+    text.chop(1);
+  if (text.endsWith(QLatin1Char('.')))
+    text.chop(1);
+  return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+FieldEditors::FieldEditors(store::RecordSet& rows, QWidget* page)
+    : QObject(page), rows_(rows), page_(page) {
+  connect(&rows_, &store::RecordSet::currentChanged, this, &FieldEditors::showCurrentRow);
+  connect(&rows_, &store::RecordSet::rowsReset, this, &FieldEditors::showCurrentRow);
+}
+
+QLineEdit* FieldEditors::lineEdit(const QString& field, Kind kind) {
+  auto* edit = new QLineEdit(page_);
+  edit->setObjectName(field);
+  const store::Field* column = rows_.findField(field);
+  if (column && column->width > 0 && kind == Kind::Text)
+    edit->setMaxLength(column->width);
+  if (kind == Kind::OpeningCredit)
+    edit->setValidator(new WholeNumberValidator(edit));
+  const bool number = column && column->type != store::ColumnType::Text &&
+                      column->type != store::ColumnType::FixedText &&
+                      column->type != store::ColumnType::LongText;
+  if (number)
+    edit->setAlignment(Qt::AlignRight);
+  if (kind == Kind::ReadOnly || (column && column->isReadOnly())) {
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+  } else {
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+      typed_.insert(edit);
+      startEditing();
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+      // Not while the window goes away: closing has written or kept the value already.
+      if (typed_.contains(edit) && edit->window()->isVisible())
+        commit();
+    });
+    edit->installEventFilter(this);
+  }
+  editors_.push_back({edit, field, kind});
+  return edit;
+}
+
+QComboBox* FieldEditors::comboBox(const QString& field,
+                                  std::function<std::vector<Choice>()> choices) {
+  auto* box = new QComboBox(page_);
+  box->setObjectName(field);
+  box->setMinimumContentsLength(16);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  connect(box, &QComboBox::activated, this, [this, box, field](int index) {
+    if (!run([&] {
+          editCurrent(rows_);
+          rows_.setValue(field, index >= 0 ? box->itemData(index) : QVariant());
+        }))
+      showCurrentRow();
+  });
+  box->installEventFilter(this);
+  choiceLists_.emplace_back(box, std::move(choices));
+  editors_.push_back({box, field, Kind::Text});
+  return box;
+}
+
+QCheckBox* FieldEditors::checkBox(const QString& field, const QString& caption) {
+  auto* box = new QCheckBox(caption, page_);
+  box->setObjectName(field);
+  connect(box, &QCheckBox::clicked, this, [this, field](bool checked) {
+    const store::Field* column = rows_.findField(field);
+    const bool yesNo = column && column->type == store::ColumnType::YesNo;
+    if (!run([&] {
+          editCurrent(rows_);
+          rows_.setValue(field, yesNo ? QVariant(checked) : QVariant(checked ? 1 : 0));
+        }))
+      showCurrentRow();
+  });
+  box->installEventFilter(this);
+  editors_.push_back({box, field, Kind::Text});
+  return box;
+}
+
+bool FieldEditors::commit() {
+  bool written = true;
+  for (const Editor& editor : editors_)
+    if (typed_.contains(editor.widget))
+      written = write(editor) && written;
+  return written;
+}
+
+bool FieldEditors::write(const Editor& editor) {
+  auto* edit = qobject_cast<QLineEdit*>(editor.widget);
+  if (!edit)
+    return true;
+  if (edit->hasAcceptableInput() == false && edit->validator()) {
+    QString text = edit->text();
+    edit->validator()->fixup(text);
+    edit->setText(text);
+  }
+  const QString text = edit->text();
+  typed_.remove(edit);
+  if (rows_.isEmpty())
+    return true;
+  const bool ok = run([&] {
+    editCurrent(rows_);
+    switch (editor.kind) {
+    case Kind::Amount:
+      rows_.setValue(editor.field,
+                     text.trimmed().isEmpty() ? QVariant() : QVariant(typedAmount(text)));
+      break;
+    case Kind::OpeningCredit:
+      rows_.setValue(editor.field,
+                     text.trimmed().isEmpty() ? QVariant() : QVariant(typedOpeningCredit(text)));
+      break;
+    default:
+      rows_.setValue(editor.field, text);
+    }
+  });
+  if (!ok) { // the box keeps the typed text for the user to mend
+    typed_.insert(edit);
+    edit->setFocus();
+  }
+  return ok;
+}
+
+void FieldEditors::showCurrentRow() {
+  if (showing_)
+    return;
+  showing_ = true;
+  const bool hasRow = rows_.isOpen() && !rows_.isEmpty();
+  const store::Field* key = rows_.keyField();
+  const QVariant rowKey = hasRow && key && rows_.state() != store::RecordSetState::Inserting
+                              ? rows_.value(key->name)
+                              : QVariant();
+  if (rowKey != shownKey_ || !hasRow || rows_.state() == store::RecordSetState::Browsing)
+    typed_.clear(); // another row, or the change was saved or cancelled
+  shownKey_ = rowKey;
+  for (const Editor& editor : editors_) {
+    if (typed_.contains(editor.widget))
+      continue;
+    const QVariant value = hasRow ? rows_.value(editor.field) : QVariant();
+    const QSignalBlocker blocker(editor.widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor.widget)) {
+      const store::Field* field = rows_.findField(editor.field);
+      const bool number = field && (field->type == store::ColumnType::Real);
+      edit->setText(number ? shownNumber(value) : store::asText(value));
+      edit->setCursorPosition(0);
+    } else if (auto* box = qobject_cast<QComboBox*>(editor.widget)) {
+      box->setCurrentIndex(value.isNull() ? -1 : box->findData(value.toInt()));
+    } else if (auto* check = qobject_cast<QCheckBox*>(editor.widget)) {
+      check->setChecked(value.toBool() || (value.isValid() && store::asNumber(value) != 0));
+    }
+  }
+  showing_ = false;
+}
+
+void FieldEditors::refreshChoices() {
+  for (auto& [box, choices] : choiceLists_) {
+    const QSignalBlocker blocker(box);
+    box->clear();
+    try {
+      for (const Choice& choice : choices())
+        box->addItem(choice.name, choice.id);
+    } catch (const store::Error& error) {
+      Q_EMIT refused(error.message());
+    }
+  }
+  showCurrentRow();
+}
+
+bool FieldEditors::run(const std::function<void()>& change) {
+  try {
+    change();
+    return true;
+  } catch (const store::Error& error) {
+    Q_EMIT refused(error.message());
+  }
+  return false;
+}
+
+void FieldEditors::startEditing() {
+  if (!rows_.isOpen() || rows_.isEmpty() || rows_.isEditing())
+    return;
+  showing_ = true; // the row stays as typed while it goes into edit
+  run([this] { rows_.edit(); });
+  showing_ = false;
+}
+
+void FieldEditors::moveOn(QWidget* from) {
+  QWidget* next = nextAfter_.value(from);
+  if (!next) {
+    for (size_t i = 0; i < editors_.size() && !next; ++i)
+      if (editors_[i].widget == from)
+        for (size_t j = i + 1; j < editors_.size() && !next; ++j)
+          if (editors_[j].widget->isEnabled() && editors_[j].widget->focusPolicy() != Qt::NoFocus)
+            next = editors_[j].widget;
+  }
+  if (next)
+    next->setFocus(Qt::TabFocusReason);
+}
+
+bool FieldEditors::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
+        !(box && box->view()->isVisible())) {
+      if (typed_.contains(widget)) {
+        for (const Editor& editor : editors_)
+          if (editor.widget == widget && !write(editor))
+            return true;
+      }
+      moveOn(widget);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+} // namespace veltra::accounts

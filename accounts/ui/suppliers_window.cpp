@@ -1,0 +1,136 @@
+#include "accounts/ui/suppliers_window.h"
+
+#include "accounts/account_messages.h"
+#include "accounts/party_accounts.h"
+#include "shell/rights.h"
+#include "shell/ui/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace veltra::accounts {
+
+namespace {
+
+using Kind = FieldEditors::Kind;
+using Column = ui::RecordSetModel::Column;
+
+PartyWindowBase::Setup supplierSetup() {
+  return {QStringLiteral("Suppliers"),
+          QStringLiteral("Supliers"),
+          QStringLiteral("Suplier_name"),
+          {Column{QStringLiteral("Suplier_id"), QStringLiteral("Code")},
+           Column{QStringLiteral("Suplier_name"), QStringLiteral("Name")},
+           Column{QStringLiteral("Suplier_Phone"), QStringLiteral("Mobile #")}},
+          false,
+          QStringLiteral("Details"),
+          QStringLiteral("Delete")};
+}
+
+void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* editor) {
+  auto* label = new QLabel(caption, editor->parentWidget());
+  label->setBuddy(editor);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(editor, row, 1);
+}
+
+} // namespace
+
+SuppliersWindow::SuppliersWindow(shell::Session& session, ui::WindowRegistry& registry,
+                                 QWidget* parent)
+    : PartyWindowBase(session, supplierSetup(), parent), registry_(registry) {
+  addSupplierPickerActions(picker(), session.sdata());
+  buildDetails();
+  resize(760, 520);
+}
+
+void SuppliersWindow::buildDetails() {
+  FieldEditors* fields = editors();
+  store::Connection* main = &session().sdata().markitingAdo();
+  auto* grid = new QGridLayout(detailsPage());
+
+  addRow(grid, 0, QStringLiteral("Code"),
+         fields->lineEdit(QStringLiteral("Suplier_id"), Kind::ReadOnly));
+  QLineEdit* name = fields->lineEdit(QStringLiteral("Suplier_name"), Kind::Text);
+  QLineEdit* address = fields->lineEdit(QStringLiteral("Suplier_address"), Kind::Text);
+  QLineEdit* phone = fields->lineEdit(QStringLiteral("Suplier_Phone"), Kind::Text);
+  setFirstEditor(name);
+  addRow(grid, 1, QStringLiteral("Name"), name);
+  addRow(grid, 2, QStringLiteral("Address"), address);
+  addRow(grid, 3, QStringLiteral("Phone"), phone);
+  // Enter runs Name, Address, Phone, then Save.
+  fields->setNextAfter(phone, saveButton());
+  addRow(grid, 4, QStringLiteral("Balance"),
+         fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
+  addRow(grid, 5, QStringLiteral("Currency"),
+         fields->comboBox(QStringLiteral("CurrencyId"), [main] { return currencyChoices(*main); }));
+  grid->addWidget(
+      fields->checkBox(QStringLiteral("discouttype"), QStringLiteral("Calculate  Item Discount ")),
+      6, 1);
+
+  openingBalance_ = new QGroupBox(QStringLiteral("Opening Balance"), detailsPage());
+  auto* opening = new QGridLayout(openingBalance_);
+  addRow(opening, 0, QStringLiteral("Debit"),
+         fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
+  addRow(opening, 1, QStringLiteral("Credit"),
+         fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
+  auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());
+  auto* running = new QGridLayout(transaction);
+  addRow(running, 0, QStringLiteral("Debit"),
+         fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
+  addRow(running, 1, QStringLiteral("Credit"),
+         fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
+  grid->addWidget(openingBalance_, 0, 2, 3, 2);
+  grid->addWidget(transaction, 3, 2, 3, 2);
+
+  auto* customer = new QHBoxLayout;
+  auto* pick = new QPushButton(QStringLiteral(":::"), detailsPage());
+  pick->setObjectName(QStringLiteral("pickCustomer"));
+  auto* unlink = new QPushButton(QStringLiteral("X"), detailsPage());
+  unlink->setObjectName(QStringLiteral("unlinkCustomer"));
+  for (QPushButton* button : {pick, unlink})
+    button->setFixedWidth(36);
+  customer->addWidget(fields->lineEdit(QStringLiteral("CustomerName"), Kind::ReadOnly), 1);
+  customer->addWidget(pick);
+  customer->addWidget(unlink);
+  grid->addWidget(new QLabel(QStringLiteral("Customer"), detailsPage()), 7, 0);
+  grid->addLayout(customer, 7, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  grid->setRowStretch(8, 1);
+
+  connect(pick, &QPushButton::clicked, this, &SuppliersWindow::pickCustomer);
+  connect(unlink, &QPushButton::clicked, this, [this] {
+    if (!rows().isEmpty() && editors()->commit())
+      run([this] { unlinkCustomer(rows()); });
+  });
+}
+
+void SuppliersWindow::prepareToShow() {
+  openingBalance_->setEnabled(session().has(shell::rights::supplierOpeningBalance));
+}
+
+void SuppliersWindow::deleteCurrent() {
+  if (!mayDeleteParty(rows()))
+    return;
+  if (ui::confirm(this, messages::confirmDelete))
+    run([this] { rows().remove(); });
+}
+
+void SuppliersWindow::pickCustomer() {
+  if (!session().has(shell::rights::suppliers) || rows().isEmpty() || !editors()->commit())
+    return;
+  auto* customers = registry_.window<PartyWindowBase>(QStringLiteral("Customers"));
+  if (!customers)
+    return;
+  customers->picker().setMode(pickerModes::linkCustomer);
+  registry_.show(QStringLiteral("Customers"), ui::WindowRegistry::Mode::Modal);
+}
+
+} // namespace veltra::accounts

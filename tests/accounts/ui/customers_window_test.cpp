@@ -1,0 +1,218 @@
+#include "accounts/account_messages.h"
+#include "accounts/ui/customers_window.h"
+#include "accounts/ui/suppliers_window.h"
+#include "shell/rights.h"
+#include "tests/accounts/ui/accounts_ui_shop.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace veltra::accounts {
+namespace {
+
+class CustomersWindowTest : public AccountsUiShop {
+protected:
+  void showWindow() {
+    window = std::make_unique<CustomersWindow>(*session, registry);
+    window->show();
+    settle(window.get());
+    list = window->findChild<QAbstractItemView*>(QStringLiteral("list"));
+    ASSERT_NE(list, nullptr);
+  }
+  void addCustomers() {
+    main().execute(QStringLiteral(
+        R"(INSERT INTO "Costumers" ("Costumer_name", "Costumer_Phone", "Start_balance_cr", "cr", "dr", "netbalance") )"
+        R"(VALUES ('Omar', '300', 0, 0, 0, 0), ('Ali', '100', 0, 30, 0, 30), ('Bilal', '200', 0, 0, 5, -5))"));
+  }
+  QLineEdit* box(const char* field) {
+    return window->findChild<QLineEdit*>(QString::fromLatin1(field));
+  }
+  void type(const char* field, const QString& text) {
+    QLineEdit* edit = box(field);
+    ASSERT_TRUE(edit->hasFocus()) << field << " lacks the focus";
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  void TearDown() override {
+    window.reset(); // while the test still answers the boxes
+    AccountsUiShop::TearDown();
+  }
+
+  ui::WindowRegistry registry;
+  std::unique_ptr<CustomersWindow> window;
+  QAbstractItemView* list = nullptr;
+};
+
+TEST_F(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
+  grant(shell::rights::customerOpeningBalance, true);
+  showWindow();
+  QAbstractButton* save = button(window.get(), QStringLiteral("Save"));
+  EXPECT_FALSE(save->isEnabled());
+
+  press(button(window.get(), QStringLiteral("&New")));
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_EQ(
+      window->findChild<QTabWidget*>()->tabText(window->findChild<QTabWidget*>()->currentIndex()),
+      QStringLiteral("Detials"));
+  type("Costumer_name", QStringLiteral("Zaid Stores"));
+  type("Costumer_address", QStringLiteral("Main Road"));
+  type("Costumer_Phone", QStringLiteral("0551234"));
+  type("Start_balance_dr", QStringLiteral("2.5"));
+  // The opening credit box takes a sign and digits; a typed fraction is cut off.
+  QTest::keyClicks(box("Start_balance_cr"), QStringLiteral("x12.75"));
+  EXPECT_EQ(box("Start_balance_cr")->text(), QStringLiteral("12.75"));
+  QTest::keyClick(box("Start_balance_cr"), Qt::Key_Return);
+  EXPECT_EQ(box("Start_balance_cr")->text(), QStringLiteral("12"));
+  type("balancelimet", QStringLiteral("1000"));
+  press(save);
+
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(QLatin1Char('\n')).toStdString();
+  const store::QueryResult row = main().query(QStringLiteral(
+      R"(SELECT "Costumer_name", "Costumer_address", "Costumer_Phone", "Start_balance_cr", "Start_balance_dr", )"
+      R"("balancelimet", "netbalance" FROM "Costumers")"));
+  ASSERT_EQ(row.rowCount(), 1);
+  EXPECT_EQ(row.row(0), (QVariantList{QStringLiteral("Zaid Stores"), QStringLiteral("Main Road"),
+                                      QStringLiteral("0551234"), 12, 2.5, 1000.0, 9.5}));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("9.5"));
+}
+
+TEST_F(CustomersWindowTest, ANonNumericAmountIsRefusedWithAMessageAndNothingIsSaved) {
+  addCustomers();
+  showWindow();
+  QTest::keyClick(list, Qt::Key_Return); // the details page of the first customer
+  QLineEdit* limit = box("balancelimet");
+  limit->setFocus();
+  QTest::keyClicks(limit, QStringLiteral("ten"));
+  QTest::keyClick(limit, Qt::Key_Return);
+  ASSERT_EQ(answers.shown.size(), 1);
+  EXPECT_EQ(answers.shown.first(), messages::notANumber.arg(QStringLiteral("ten")));
+  EXPECT_TRUE(limit->hasFocus());
+  EXPECT_EQ(number(QStringLiteral(
+                R"(SELECT count(*) FROM "Costumers" WHERE "balancelimet" IS NOT NULL)")),
+            0);
+}
+
+TEST_F(CustomersWindowTest, TheOpeningBalanceNeedsItsRight) {
+  for (const bool granted : {false, true}) {
+    grant(shell::rights::customerOpeningBalance, granted);
+    showWindow();
+    QGroupBox* opening = nullptr;
+    for (QGroupBox* group : window->findChildren<QGroupBox*>())
+      if (group->title() == QStringLiteral("Opening Balance"))
+        opening = group;
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->isEnabled(), granted);
+  }
+}
+
+TEST_F(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
+  addCustomers();
+  showWindow();
+  auto* search = window->findChild<QLineEdit*>(QStringLiteral("search"));
+  search->setFocus();
+  QTest::keyClicks(search, QStringLiteral("i"));
+  EXPECT_EQ(column(list, 1), (QStringList{QStringLiteral("Ali"), QStringLiteral("Bilal")}));
+  QTest::keyClicks(search, QStringLiteral("'"));
+  EXPECT_EQ(column(list, 1), QStringList());
+  search->selectAll();
+  QTest::keyClick(search, Qt::Key_Delete);
+  EXPECT_EQ(column(list, 1).size(), 3);
+
+  QHeaderView* titles = qobject_cast<QTableView*>(list)->horizontalHeader();
+  const auto clickTitle = [&](int section) {
+    QTest::mouseClick(
+        titles->viewport(), Qt::LeftButton, {},
+        QPoint(titles->sectionViewportPosition(section) + titles->sectionSize(section) / 2,
+               titles->height() / 2));
+  };
+  const QStringList byName{QStringLiteral("Ali"), QStringLiteral("Bilal"), QStringLiteral("Omar")};
+  const QStringList byNameDown{QStringLiteral("Omar"), QStringLiteral("Bilal"),
+                               QStringLiteral("Ali")};
+  clickTitle(1);
+  EXPECT_EQ(column(list, 1), byName);
+  clickTitle(1);
+  EXPECT_EQ(column(list, 1), byNameDown);
+  clickTitle(1);
+  EXPECT_EQ(column(list, 1), byName);
+  clickTitle(4); // another column starts ascending again
+  EXPECT_EQ(column(list, 4),
+            (QStringList{QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("30")}));
+  clickTitle(4);
+  EXPECT_EQ(column(list, 4),
+            (QStringList{QStringLiteral("30"), QStringLiteral("0"), QStringLiteral("-5")}));
+
+  // In the reversed order the grid still moves the record set to the row it shows.
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(session->sdata().recordSet(QStringLiteral("Costumers")).text(u"Costumer_name"),
+            QStringLiteral("Omar"));
+}
+
+TEST_F(CustomersWindowTest, DeleteTakesOnlyACustomerWithNoBalanceAndAsksFirst) {
+  addCustomers();
+  showWindow();
+  store::RecordSet& customers = session->sdata().recordSet(QStringLiteral("Costumers"));
+  ASSERT_TRUE(customers.locate(QStringLiteral("Costumer_name"), QStringLiteral("Ali")));
+  press(button(window.get(), QStringLiteral("&Delete")));
+  EXPECT_TRUE(answers.shown.isEmpty()); // a balance of 30: nothing, without a word
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Costumers")")), 3);
+
+  ASSERT_TRUE(customers.locate(QStringLiteral("Costumer_name"), QStringLiteral("Omar")));
+  answers.ok = [](const QString&) { return false; };
+  press(button(window.get(), QStringLiteral("&Delete")));
+  EXPECT_EQ(answers.shown, QStringList{messages::confirmCustomerDelete});
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Costumers")")), 3);
+  answers.ok = nullptr;
+  press(button(window.get(), QStringLiteral("&Delete")));
+  EXPECT_EQ(
+      number(QStringLiteral(R"(SELECT count(*) FROM "Costumers" WHERE "Costumer_name" = 'Omar')")),
+      0);
+}
+
+TEST_F(CustomersWindowTest, TheSupplierPickerLinksTheChosenSupplier) {
+  addCustomers();
+  main().execute(
+      QStringLiteral(R"(INSERT INTO "Supliers" ("Suplier_name") VALUES ('Metro'), ('Noor'))"));
+  registry.add(QStringLiteral("Suppliers"),
+               [this](QWidget*) { return new SuppliersWindow(*session, registry); });
+  showWindow();
+  QAbstractButton* pick = window->findChild<QAbstractButton*>(QStringLiteral("pickSupplier"));
+
+  grant(shell::rights::suppliers, false);
+  press(pick);
+  EXPECT_FALSE(registry.has(QStringLiteral("Suppliers")) &&
+               registry.window(QStringLiteral("Suppliers"))->isVisible());
+
+  grant(shell::rights::suppliers, true);
+  press(pick);
+  auto* suppliers = registry.window<SuppliersWindow>(QStringLiteral("Suppliers"));
+  ASSERT_TRUE(suppliers->isVisible());
+  EXPECT_EQ(suppliers->picker().mode(), QStringLiteral("LinkSup"));
+  auto* supplierList = suppliers->findChild<QAbstractItemView*>(QStringLiteral("list"));
+  supplierList->setFocus();
+  supplierList->setCurrentIndex(supplierList->model()->index(1, 0));
+  QTest::keyClick(supplierList, Qt::Key_Return);
+
+  EXPECT_FALSE(suppliers->isVisible());
+  EXPECT_FALSE(suppliers->picker().isPicking());
+  EXPECT_EQ(box("SupplierName")->text(), QStringLiteral("Noor"));
+  EXPECT_EQ(scalar(QStringLiteral(
+                       R"(SELECT "SupplierID" FROM "Costumers" WHERE "Costumer_name" = 'Omar')"))
+                .toInt(),
+            2);
+
+  press(window->findChild<QAbstractButton*>(QStringLiteral("unlinkSupplier")));
+  EXPECT_TRUE(scalar(QStringLiteral(
+                         R"(SELECT "SupplierID" FROM "Costumers" WHERE "Costumer_name" = 'Omar')"))
+                  .isNull());
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace veltra::accounts

@@ -1,0 +1,133 @@
+#include "accounts/account_messages.h"
+#include "accounts/party_ledger.h"
+#include "accounts/ui/area_window.h"
+#include "accounts/ui/customer_balances_window.h"
+#include "accounts/ui/salesman_window.h"
+#include "tests/accounts/ui/accounts_ui_shop.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace veltra::accounts {
+namespace {
+
+using PartyFilesWindowsTest = AccountsUiShop;
+
+TEST_F(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTheChoice) {
+  main().execute(
+      QStringLiteral(R"(INSERT INTO "Areafile" ("Areaname") VALUES ('North'), ('South'))"));
+  main().execute(
+      QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name", "areyaid", "areyaname") )"
+                     R"(VALUES ('Ali', 1, 'North'), ('Badr', 1, 'North'), ('Chen', 2, 'South'))"));
+  for (const auto& [customer, cr, dr] :
+       {std::tuple{1, 10.0, 0.25}, std::tuple{2, 4.0, 4.0}, std::tuple{3, 0.0, 2.5}})
+    postPartyEntry(main(), PartyKind::Customer,
+                   {customer, QDateTime::currentDateTime(), QStringLiteral("x"), 1, dr, cr, {}});
+  sdata->companyAdo().execute(
+      QStringLiteral(R"(INSERT INTO "TransactionTmp" ("col1") VALUES ('x'))"));
+
+  CustomerBalancesWindow window(*session);
+  window.show();
+  settle(&window);
+  auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("balances"));
+  auto* total = window.findChild<QLineEdit*>(QStringLiteral("total"));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("Ali"), QStringLiteral("Chen")}));
+  EXPECT_EQ(column(grid, 3), (QStringList{QStringLiteral("North"), QStringLiteral("South")}));
+  EXPECT_EQ(total->text(), QStringLiteral("7.25")); // 9.75 - 2.5
+  EXPECT_FALSE(button(&window, QStringLiteral("Print A4"))->isEnabled());
+  EXPECT_FALSE(button(&window, QStringLiteral("Print- A5"))->isEnabled());
+
+  press(qobject_cast<QRadioButton*>(button(&window, QStringLiteral("Area"))));
+  auto* area = window.findChild<QComboBox*>(QStringLiteral("area"));
+  area->setFocus();
+  QTest::keyClick(area, Qt::Key_Down); // South
+  press(button(&window, QStringLiteral("Refresh")));
+  EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("Chen")});
+  EXPECT_EQ(total->text(), QStringLiteral("-2.50"));
+
+  press(button(&window, QStringLiteral("Exit")));
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(sdata->recordSet(QStringLiteral("Costumers")).filter(), QString());
+  EXPECT_EQ(store::asNumber(sdata->companyAdo().scalar(
+                QStringLiteral(R"(SELECT count(*) FROM "TransactionTmp")"))),
+            0);
+}
+
+TEST_F(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategories) {
+  main().execute(
+      QStringLiteral(R"(INSERT INTO "Main_Catagory" ("Name_Arabic") VALUES ('Shoes'), ('Bags'))"));
+  main().execute(QStringLiteral(R"(INSERT INTO "Salesmane" ("name") VALUES ('Sami'))"));
+  main().execute(QStringLiteral(
+      R"(INSERT INTO "Main_Catagory_Salesman" ("Salesmanid", "Main_Catagory_Id", "Name_Arabic", "Commision") )"
+      R"(VALUES (1, 1, 'Shoes', 7))"));
+  SalesmanWindow window(*session);
+  window.show();
+  settle(&window);
+  auto* pages = window.findChild<QTabWidget*>();
+  pages->setCurrentIndex(2);
+  EXPECT_EQ(pages->tabText(2), QStringLiteral("Commission"));
+  auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("categories"));
+  EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("7")});
+
+  answers.ok = [](const QString&) { return false; };
+  press(button(&window, QStringLiteral("Add Category")));
+  EXPECT_EQ(answers.shown, QStringList{messages::confirmAddCategories});
+  EXPECT_EQ(column(grid, 0), QStringList{QStringLiteral("Shoes")});
+  answers.ok = nullptr;
+  press(button(&window, QStringLiteral("Add Category")));
+  EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("Shoes"), QStringLiteral("Bags")}));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("7"), QStringLiteral("0")}));
+
+  press(button(&window, QStringLiteral("Retrieve/Refresh")));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+
+  // A commission typed into the grid is kept when the window closes.
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(1, 1));
+  QTest::keyClicks(grid, QStringLiteral("4"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents(); // the grid's editor hands its value over queued
+  window.close();
+  EXPECT_EQ(
+      number(QStringLiteral(
+          R"(SELECT "Commision" FROM "Main_Catagory_Salesman" WHERE "Name_Arabic" = 'Bags')")),
+      4);
+}
+
+TEST_F(PartyFilesWindowsTest, TheAreaGridIsReadOnlyUntilEditAndTakesNewAreas) {
+  main().execute(QStringLiteral(R"(INSERT INTO "Areafile" ("Areaname") VALUES ('North'))"));
+  main().execute(
+      QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name", "areyaid") VALUES ('Ali', 1))"));
+  AreaWindow window(*session);
+  window.show();
+  settle(&window);
+  auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("areas"));
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Insert);
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Areafile")")), 1);
+
+  press(button(&window, QStringLiteral("Edit")));
+  EXPECT_TRUE(window.isEditable());
+  QTest::keyClick(grid, Qt::Key_Insert);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("South"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents(); // the grid's editor hands its value over queued
+  EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("North"), QStringLiteral("South")}));
+
+  // An area customers belong to stays.
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(answers.shown.last(), messages::areaInUse.arg(1));
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Areafile")")), 2);
+
+  window.close();
+  EXPECT_FALSE(window.isEditable());
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT "Areaname" FROM "Areafile" WHERE "ID" = 2)")).toString(),
+      QStringLiteral("South"));
+}
+
+} // namespace
+} // namespace veltra::accounts
