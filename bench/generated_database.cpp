@@ -145,4 +145,14 @@ QString GeneratedDatabase::barcodeOf(int itemCode) {
   return digits + QChar(u'0' + (10 - sum % 10) % 10);
 }
 
+store::DataModule& generatedShop() {
+  static store::DataModule* sdata = [] {
+    auto* module = new store::DataModule(GeneratedDatabase::instance().dataFolder());
+    module->openCompanyDatabase();
+    module->openMainDatabase();
+    return module;
+  }();
+  return *sdata;
+}
+
 } // namespace veltra::bench

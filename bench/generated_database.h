@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <utility>
 
+namespace veltra::store {
+class DataModule;
+}
+
 namespace veltra::bench {
 
 // How many rows of each kind the generated shop holds.
@@ -48,5 +52,8 @@ private:
   QString dataFolder_;
   GeneratedCounts counts_;
 };
+
+// A data module open on the generated shop, shared by every benchmark of the run.
+store::DataModule& generatedShop();
 
 } // namespace veltra::bench

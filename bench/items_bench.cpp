@@ -11,20 +11,11 @@
 namespace {
 
 using veltra::bench::GeneratedDatabase;
+using veltra::bench::generatedShop;
 using veltra::store::DataModule;
 using veltra::store::RecordSet;
 
 constexpr int kGridPage = 200; // what the grid reads after a reset
-
-DataModule& generatedShop() {
-  static DataModule* sdata = [] {
-    auto* module = new DataModule(GeneratedDatabase::instance().dataFolder());
-    module->openCompanyDatabase();
-    module->openMainDatabase();
-    return module;
-  }();
-  return *sdata;
-}
 
 RecordSet& openItems() {
   RecordSet& items = generatedShop().items();

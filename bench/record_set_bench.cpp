@@ -9,18 +9,9 @@
 namespace {
 
 using veltra::bench::GeneratedDatabase;
+using veltra::bench::generatedShop;
 using veltra::store::DataModule;
 using veltra::store::RecordSet;
-
-DataModule& generatedShop() {
-  static DataModule* sdata = [] {
-    auto* module = new DataModule(GeneratedDatabase::instance().dataFolder());
-    module->openCompanyDatabase();
-    module->openMainDatabase();
-    return module;
-  }();
-  return *sdata;
-}
 
 RecordSet& openItems() {
   RecordSet& items = generatedShop().items();

@@ -180,6 +180,8 @@ private:
   // Writing (record_set_write.cpp).
   void writeRow();
   void deleteRow(const Row& row);
+  // The row by its key, or in a table without one by all its stored values.
+  QString whereRowIs(const Row& row, SqlParameters& parameters);
   void noteWrite();
 
   void requireOpen() const;

@@ -56,25 +56,10 @@ void RecordSet::writeRow() {
   }
   if (assignments.isEmpty())
     return;
-  QStringList where;
-  if (keyIndex_ >= 0) {
-    where << SqlDialect::quote(fields_[size_t(keyIndex_)].name) + QStringLiteral(" = :w0");
-    parameters.insert(QStringLiteral("w0"), keyOf(rowBeforeChange_));
-  } else {
-    for (size_t i = 0; i < fields_.size(); ++i) {
-      if (fields_[i].kind != FieldKind::Stored)
-        continue;
-      where << db.dialect().nullSafeEquals(SqlDialect::quote(fields_[i].name),
-                                           QLatin1Char(':') +
-                                               parameter(QStringLiteral("w"), int(i)));
-      parameters.insert(parameter(QStringLiteral("w"), int(i)),
-                        rowBeforeChange_.values.at(qsizetype(i)));
-    }
-  }
-  const int changed = db.execute(
-      QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-          .arg(table, assignments.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))),
-      parameters);
+  const QString where = whereRowIs(rowBeforeChange_, parameters);
+  const int changed = db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                     .arg(table, assignments.join(QStringLiteral(", ")), where),
+                                 parameters);
   if (changed == 0)
     throw DatabaseError(
         QStringLiteral("The %1 row being saved is no longer in the database.").arg(table_));
@@ -84,25 +69,28 @@ void RecordSet::writeRow() {
   noteWrite();
 }
 
+QString RecordSet::whereRowIs(const Row& row, SqlParameters& parameters) {
+  if (keyIndex_ >= 0) {
+    parameters.insert(QStringLiteral("w0"), keyOf(row));
+    return SqlDialect::quote(fields_[size_t(keyIndex_)].name) + QStringLiteral(" = :w0");
+  }
+  QStringList where;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    if (fields_[i].kind != FieldKind::Stored)
+      continue;
+    const QString name = parameter(QStringLiteral("w"), int(i));
+    where << connection().dialect().nullSafeEquals(SqlDialect::quote(fields_[i].name),
+                                                   QLatin1Char(':') + name);
+    parameters.insert(name, row.values.at(qsizetype(i)));
+  }
+  return where.join(QStringLiteral(" AND "));
+}
+
 void RecordSet::deleteRow(const Row& row) {
   Connection& db = connection();
   SqlParameters parameters;
-  QStringList where;
-  if (keyIndex_ >= 0) {
-    where << SqlDialect::quote(fields_[size_t(keyIndex_)].name) + QStringLiteral(" = :w0");
-    parameters.insert(QStringLiteral("w0"), keyOf(row));
-  } else {
-    for (size_t i = 0; i < fields_.size(); ++i) {
-      if (fields_[i].kind != FieldKind::Stored)
-        continue;
-      where << db.dialect().nullSafeEquals(SqlDialect::quote(fields_[i].name),
-                                           QLatin1Char(':') +
-                                               parameter(QStringLiteral("w"), int(i)));
-      parameters.insert(parameter(QStringLiteral("w"), int(i)), row.values.at(qsizetype(i)));
-    }
-  }
-  db.execute(QStringLiteral("DELETE FROM %1 WHERE %2")
-                 .arg(SqlDialect::quote(table_), where.join(QStringLiteral(" AND "))),
+  const QString where = whereRowIs(row, parameters);
+  db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(SqlDialect::quote(table_), where),
              parameters);
   noteWrite();
 }
