@@ -169,6 +169,7 @@ void Connection::prepareSession(const SqlDialect* dialect) {
 }
 
 QSqlQuery Connection::run(const QString& sql, const SqlParameters& parameters) {
+  ++statementCount_;
   QSqlQuery query(database());
   query.setForwardOnly(true);
   // A statement without values runs directly: PostgreSQL prepares only queries and

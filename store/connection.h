@@ -73,6 +73,9 @@ public:
 
   QSqlDatabase database() const { return QSqlDatabase::database(name_, false); }
 
+  // How many statements this connection has sent, for counting a posting's round trips.
+  qint64 statementCount() const { return statementCount_; }
+
 private:
   Connection(QString name, QString target);
   void prepareSession(const SqlDialect* dialect);
@@ -83,6 +86,7 @@ private:
   QString target_;
   const SqlDialect* dialect_;
   int transactionDepth_ = 0;
+  qint64 statementCount_ = 0;
   int nextListenerId_ = 0;
   std::map<int, TransactionListener> transactionListeners_;
 };
