@@ -1,5 +1,7 @@
-// Posting and reopening a 20-line credit invoice for a customer with a salesman, on a copy
-// of the generated shop (SQLite, full durability), against the same rows written as bare SQL.
+// Posting and reopening a 20-line credit invoice for a customer with a salesman, against the
+// same rows written as bare SQL: on a copy of the generated shop (SQLite, full durability), and
+// on PostgreSQL when VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's
+// cluster.conf: host, port, user, password), filled with a shop of the same size.
 #include "generated_database.h"
 
 #include "accounts/party_ledger.h"
@@ -9,11 +11,16 @@
 #include "store/data_module.h"
 #include "store/transaction.h"
 
+#include <QCoreApplication>
+#include <QSettings>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
@@ -24,18 +31,44 @@ using veltra::store::RecordSet;
 constexpr int kLines = 20;
 
 // A copy of the generated shop that postings may change, with a salesman on commission.
+enum class Engine { Sqlite, PostgreSql };
+
+// Fills a new server database with the generated shop's sizes, a statement per table.
+void fillServerShop(Connection& main) {
+  const char* statements[] = {
+      R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Sales_Price", "Unit_Prince", )"
+      R"("Main_Catagory_id") SELECT g, 'item ' || g, lpad(g::text, 13, '0'), 1000, 10, 6, g % 200 + 1 )"
+      R"(FROM generate_series(1, 100000) g)",
+      R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr") SELECT 'customer ' || g, 0, 0 FROM generate_series(1, 5000) g)",
+      R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Save1", "POSID", "Date") SELECT g % 5000 + 1, 1, 1, now() )"
+      R"(FROM generate_series(1, 100000) g)",
+      R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "Unit_Prince") )"
+      R"(SELECT g % 100000 + 1, g % 100000 + 1, 1, 10 FROM generate_series(1, 1000000) g)",
+      R"(INSERT INTO "Sales_Transection" ("Costumer_id", "CR", "DR", "TranType") SELECT g % 5000 + 1, 10, 0, 'SI' )"
+      R"(FROM generate_series(1, 200000) g)",
+  };
+  for (const char* statement : statements)
+    main.execute(QString::fromLatin1(statement));
+}
+
+// A shop that postings may change, with a salesman on commission.
 struct PostingShop {
   QTemporaryDir folder;
   std::unique_ptr<veltra::store::DataModule> sdata;
   std::unique_ptr<veltra::shell::Session> session;
 
-  PostingShop() {
-    for (const QString& file : {QStringLiteral("Company.db"), QStringLiteral("Zizurariz2.db")})
-      QFile::copy(QDir(GeneratedDatabase::instance().dataFolder()).filePath(file),
-                  QDir(folder.path()).filePath(file));
+  explicit PostingShop(Engine engine) {
+    if (engine == Engine::Sqlite)
+      for (const QString& file : {QStringLiteral("Company.db"), QStringLiteral("Zizurariz2.db")})
+        QFile::copy(QDir(GeneratedDatabase::instance().dataFolder()).filePath(file),
+                    QDir(folder.path()).filePath(file));
     sdata = std::make_unique<veltra::store::DataModule>(folder.path());
     sdata->openCompanyDatabase();
+    if (engine == Engine::PostgreSql)
+      pointAtServer();
     sdata->openMainDatabase();
+    if (engine == Engine::PostgreSql)
+      fillServerShop(sdata->markitingAdo());
     session = std::make_unique<veltra::shell::Session>(*sdata);
     session->users().open();
     session->signedIn(QStringLiteral("Veltra Admin"), 1, 0);
@@ -47,6 +80,24 @@ struct PostingShop {
     headers().open();
     lines().open();
   }
+
+  // A database of its own on the server, which the company row then names.
+  void pointAtServer() {
+    const QSettings conf(qEnvironmentVariable("VELTRA_BENCH_POSTGRES_CONF"), QSettings::IniFormat);
+    veltra::store::MainDatabaseSettings server;
+    server.kind = veltra::store::DatabaseKind::Server;
+    server.server = conf.value(QStringLiteral("host")).toString() + QLatin1Char(':') +
+                    conf.value(QStringLiteral("port")).toString();
+    server.userName = conf.value(QStringLiteral("user")).toString();
+    server.password = conf.value(QStringLiteral("password")).toString();
+    server.database = QStringLiteral("veltra_bench_%1").arg(QCoreApplication::applicationPid());
+    veltra::store::Connection::openPostgres(
+        QStringLiteral("bench-admin"), veltra::store::ServerAddress::parse(server.server),
+        QStringLiteral("postgres"), server.userName, server.password)
+        ->execute(QStringLiteral("CREATE DATABASE %1").arg(server.database));
+    veltra::store::writeMainDatabaseSettings(sdata->companyAdo(), server);
+  }
+
   RecordSet& headers() { return sdata->recordSet(QStringLiteral("Sales_Main")); }
   RecordSet& lines() { return sdata->recordSet(QStringLiteral("Sales_Detial")); }
   Connection& main() { return sdata->markitingAdo(); }
@@ -75,13 +126,24 @@ struct PostingShop {
   }
 };
 
-PostingShop& postingShop() {
-  static PostingShop* shop = new PostingShop;
-  return *shop;
+// The shop of an engine, made on first use; nullptr when no server is named.
+PostingShop* postingShop(Engine engine, benchmark::State& state) {
+  if (engine == Engine::PostgreSql && !qEnvironmentVariableIsSet("VELTRA_BENCH_POSTGRES_CONF")) {
+    state.SkipWithError("set VELTRA_BENCH_POSTGRES_CONF to a PostgreSQL cluster.conf");
+    return nullptr;
+  }
+  static std::map<Engine, PostingShop*> shops;
+  PostingShop*& shop = shops[engine];
+  if (!shop)
+    shop = new PostingShop(engine);
+  return shop;
 }
 
-void postInvoice(benchmark::State& state) {
-  PostingShop& shop = postingShop();
+void postInvoice(benchmark::State& state, Engine engine) {
+  PostingShop* found = postingShop(engine, state);
+  if (!found)
+    return;
+  PostingShop& shop = *found;
   std::uint64_t n = 0;
   qint64 statements = 0;
   for (auto _ : state) {
@@ -95,13 +157,20 @@ void postInvoice(benchmark::State& state) {
   }
   state.counters["statements"] = double(statements);
 }
-BENCHMARK(postInvoice)
-    ->Name("Posting/Post20LineInvoice")
+BENCHMARK_CAPTURE(postInvoice, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/Post20LineInvoice")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(postInvoice, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/Post20LineInvoice")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
-void reopenInvoice(benchmark::State& state) {
-  PostingShop& shop = postingShop();
+void reopenInvoice(benchmark::State& state, Engine engine) {
+  PostingShop* found = postingShop(engine, state);
+  if (!found)
+    return;
+  PostingShop& shop = *found;
   std::uint64_t n = 1000;
   qint64 statements = 0;
   for (auto _ : state) {
@@ -116,14 +185,21 @@ void reopenInvoice(benchmark::State& state) {
   }
   state.counters["statements"] = double(statements);
 }
-BENCHMARK(reopenInvoice)
-    ->Name("Posting/Reopen20LineInvoice")
+BENCHMARK_CAPTURE(reopenInvoice, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/Reopen20LineInvoice")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(reopenInvoice, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/Reopen20LineInvoice")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
 // The rows a posting writes, as bare statements in one transaction: the floor for the above.
-void bareWrites(benchmark::State& state) {
-  PostingShop& shop = postingShop();
+void bareWrites(benchmark::State& state, Engine engine) {
+  PostingShop* found = postingShop(engine, state);
+  if (!found)
+    return;
+  PostingShop& shop = *found;
   Connection& main = shop.main();
   const GeneratedDatabase& generated = GeneratedDatabase::instance();
   std::uint64_t n = 5000;
@@ -160,6 +236,13 @@ void bareWrites(benchmark::State& state) {
     transaction.commit();
   }
 }
-BENCHMARK(bareWrites)->Name("Posting/BareWrites")->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(bareWrites, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/BareWrites")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(bareWrites, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/BareWrites")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 } // namespace
