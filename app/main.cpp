@@ -1,6 +1,7 @@
 #include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
 #include "sales/sales_rules.h"
+#include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
   shell::registerShellWindows(registry, window, session);
   stock::ui::registerStockWindows(registry, window, session);
   accounts::registerAccountWindows(registry, window, session);
+  sales::ui::registerSalesWindows(registry, window, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
   splash.setProgress(95);

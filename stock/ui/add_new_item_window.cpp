@@ -26,31 +26,8 @@ AddNewItemWindow::AddNewItemWindow(shell::Session& session, veltra::ui::WindowRe
                                    QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), registry_(registry) {
   setWindowTitle(captions::addNewItem);
-  store::RecordSet& items = session_.sdata().items();
-  const auto connection = [this]() -> store::Connection& {
-    return session_.sdata().markitingAdo();
-  };
-  unit_ = new LookUpBox(
-      items, QStringLiteral("Units"),
-      [connection] {
-        std::vector<LookUpBox::Entry> entries;
-        for (const UnitEntry& unit : unitList(connection()))
-          entries.emplace_back(unit.id, unit.name);
-        return entries;
-      },
-      [&items](const LookUpBox::Entry& entry) {
-        assignUnit(items, {entry.first.toInt(), entry.second});
-      },
-      this);
-  color_ = new LookUpBox(
-      items, QStringLiteral("color"),
-      [connection] {
-        std::vector<LookUpBox::Entry> entries;
-        for (const QString& color : colorList(connection()))
-          entries.emplace_back(color, color);
-        return entries;
-      },
-      [&items](const LookUpBox::Entry& entry) { assignColor(items, entry.second); }, this);
+  unit_ = makeUnitBox(session_, this);
+  color_ = makeColorBox(session_, this);
   category_ = new QPushButton(QStringLiteral("&Catagory"), this);
   category_->setObjectName(QStringLiteral("category"));
   chooser_ = new CategoryChooser(session_.sdata(), this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/session.h"
+
 #include "store/record_set.h"
 
 #include <QComboBox>
@@ -59,6 +61,11 @@ private:
   std::vector<Entry> current_;
   bool showing_ = false;
 };
+
+// The item's unit and colour boxes: the lists of `Units` and `Colors`, choosing into the
+// current item of the shared item record set.
+LookUpBox* makeUnitBox(shell::Session& session, QWidget* parent);
+LookUpBox* makeColorBox(shell::Session& session, QWidget* parent);
 
 // The text a box shows for a value of the field: dates as dd/MM/yyyy, numbers without
 // trailing zeros.

@@ -96,30 +96,8 @@ QPushButton* ItemFieldsTab::button(const QString& caption, const char* objectNam
 
 QWidget* ItemFieldsTab::makeFields() {
   store::RecordSet& items = session_.sdata().items();
-  const auto connection = [this]() -> store::Connection& {
-    return session_.sdata().markitingAdo();
-  };
-  units_ = new LookUpBox(
-      items, QStringLiteral("Units"),
-      [connection] {
-        std::vector<LookUpBox::Entry> entries;
-        for (const UnitEntry& unit : unitList(connection()))
-          entries.emplace_back(unit.id, unit.name);
-        return entries;
-      },
-      [&items](const LookUpBox::Entry& entry) {
-        assignUnit(items, {entry.first.toInt(), entry.second});
-      },
-      this);
-  color_ = new LookUpBox(
-      items, QStringLiteral("color"),
-      [connection] {
-        std::vector<LookUpBox::Entry> entries;
-        for (const QString& color : colorList(connection()))
-          entries.emplace_back(color, color);
-        return entries;
-      },
-      [&items](const LookUpBox::Entry& entry) { assignColor(items, entry.second); }, this);
+  units_ = makeUnitBox(session_, this);
+  color_ = makeColorBox(session_, this);
 
   auto* box = new QWidget(this);
   auto* grid = new QGridLayout(box);

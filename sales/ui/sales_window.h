@@ -1,0 +1,90 @@
+#pragma once
+
+#include "shell/session.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace veltra::ui {
+class RecordSetModel;
+}
+
+namespace veltra::sales::ui {
+
+class CustomerPanel;
+class HeaderGroup;
+class StockStrip;
+class TotalsPanel;
+class ItemEntryBar;
+class PaymentPanel;
+
+// The sales invoice screen "VeltraSoft": header, totals, entry boxes, line grid, stock
+// strip, customer and payment panels. It sees every key before the focused control; what
+// a key does is a call into the sales operations.
+class SalesWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  SalesWindow(shell::Session& session, QWidget* parent = nullptr);
+  ~SalesWindow() override;
+
+  ItemEntryBar* entryBar() const { return entry_; }
+  QTableView* lineGrid() const { return grid_; }
+  PaymentPanel* paymentPanel() const { return payment_; }
+  CustomerPanel* customerPanel() const { return customers_; }
+  QPushButton* button(const QString& caption) const;
+
+  // The commands, as their keys and buttons run them.
+  void newInvoice();
+  void openPayment();
+  void post();
+  void editInvoice();
+  void updateTotals();
+  void deleteOneLine();
+  void deleteAllLines();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+private:
+  QWidget* buildButtons();
+  QPushButton* addButton(QWidget* bar, const QString& caption, void (SalesWindow::*command)());
+  void addCurrentItem();
+  void customerChosen();
+  bool lineGridKey(int key, Qt::KeyboardModifiers modifiers);
+  void finishLine();
+  void commitEditor();
+  void findInvoice();
+  void navigate(void (store::RecordSet::*step)());
+  void refreshDisplay();
+  // Runs a command, showing a refusal or a database error instead of letting it escape.
+  template <typename F> void guarded(F&& command);
+
+  shell::Session& session_;
+  store::RecordSet& headers_;
+  store::RecordSet& lines_;
+  ItemEntryBar* entry_ = nullptr;
+  QTableView* grid_ = nullptr;
+  veltra::ui::RecordSetModel* lineModel_ = nullptr;
+  PaymentPanel* payment_ = nullptr;
+  CustomerPanel* customers_ = nullptr;
+  HeaderGroup* header_ = nullptr;
+  QWidget* headerGroup_ = nullptr;
+  StockStrip* stockStrip_ = nullptr;
+  TotalsPanel* totals_ = nullptr;
+  bool capsLock_ = false; // toggled by the Caps Lock key while the window is shown
+  QLineEdit* customerName_ = nullptr;
+  QLineEdit* invoiceBox_ = nullptr;
+  std::map<QString, QPushButton*> buttons_;
+};
+
+} // namespace veltra::sales::ui

@@ -1,0 +1,46 @@
+#include "sales/ui/sales_windows.h"
+
+#include "sales/invoice_entry.h"
+#include "sales/sales_rules.h"
+#include "sales/ui/sales_screen_messages.h"
+#include "sales/ui/sales_window.h"
+
+namespace veltra::sales::ui {
+
+void prepareSalesWindow(shell::Session& session) {
+  store::DataModule& sdata = session.sdata();
+  for (const char* name : {"Sales_Main", "Sales_Detial"}) {
+    store::RecordSet& set = sdata.recordSet(QString::fromLatin1(name));
+    if (set.isOpen())
+      set.reopen();
+    else
+      set.open();
+  }
+  store::RecordSet& items = sdata.items();
+  if (!items.isOpen())
+    items.open();
+  items.setFilter({});
+  filterHeadersToStation(session);
+  if (sdata.recordSet(QStringLiteral("Sales_Main")).isEmpty())
+    startNewInvoice(session);
+}
+
+void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+                          shell::Session& session) {
+  registry.add(texts::caption, [&session](QWidget* main) {
+    auto* window = new SalesWindow(session, main);
+    // On top of the main window.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return window;
+  });
+  mainWindow.setPreparation(
+      shell::CommandId::Sales, [&session](shell::MainWindow::Opening& opening) {
+        if (SalesSettings::read(session.sdata()).pointOfSale) {
+          opening.window.clear(); // the point-of-sale screen arrives with its own part
+          return;
+        }
+        prepareSalesWindow(session);
+      });
+}
+
+} // namespace veltra::sales::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/session.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/window_registry.h"
+
+namespace veltra::sales::ui {
+
+// Registers the sales invoice screen and the main window's "Sales" preparation.
+void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+                          shell::Session& session);
+
+// The "Sales" preparation for the normal sales window: headers and lines read again, the
+// item list unfiltered, the station's last invoice, or a new one when the station has none.
+void prepareSalesWindow(shell::Session& session);
+
+} // namespace veltra::sales::ui
