@@ -3,6 +3,7 @@
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/ui/messages.h"
+#include "shell/users.h"
 #include "stock/ui/bound_field.h"
 
 #include <QComboBox>
@@ -85,10 +86,8 @@ HeaderGroup::HeaderGroup(shell::Session& session, QWidget* parent)
 void HeaderGroup::reloadSalesmen() {
   salesman_->clear();
   salesman_->addItem(QString(), 0);
-  const store::QueryResult rows = session_.sdata().markitingAdo().query(
-      QStringLiteral(R"(SELECT "Salesmane_id", "name" FROM "Salesmane" ORDER BY "name")"));
-  for (qsizetype row = 0; row < rows.rowCount(); ++row)
-    salesman_->addItem(store::asText(rows.value(row, 1)), rows.value(row, 0).toInt());
+  for (const shell::SalesmanEntry& salesman : shell::salesmanList(session_))
+    salesman_->addItem(salesman.name, salesman.id);
   showSalesman();
 }
 
