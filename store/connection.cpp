@@ -67,6 +67,7 @@ Connection::Connection(QString name, QString target)
     : name_(std::move(name)), target_(std::move(target)), dialect_(&sqliteDialect()) {}
 
 Connection::~Connection() {
+  prepared_.clear(); // the statements go before their connection
   {
     QSqlDatabase db = database();
     if (db.isOpen())
@@ -168,47 +169,66 @@ void Connection::prepareSession(const SqlDialect* dialect) {
     query(statement);
 }
 
-QSqlQuery Connection::run(const QString& sql, const SqlParameters& parameters) {
+QSqlQuery& Connection::preparedQuery(const QString& sql) {
+  if (auto found = prepared_.find(sql); found != prepared_.end())
+    return *found->second;
+  if (prepared_.size() >= kPreparedLimit)
+    prepared_.clear();
+  auto query = std::make_unique<QSqlQuery>(database());
+  query->setForwardOnly(true);
+  if (!query->prepare(sql))
+    throw DatabaseError(engineText(query->lastError()));
+  return *prepared_.emplace(sql, std::move(query)).first->second;
+}
+
+template <typename Read>
+auto Connection::run(const QString& sql, const SqlParameters& parameters, Read read) {
   ++statementCount_;
-  QSqlQuery query(database());
-  query.setForwardOnly(true);
   // A statement without values runs directly: PostgreSQL prepares only queries and
   // data changes, not DDL or settings.
   if (parameters.isEmpty()) {
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
     if (!query.exec(sql))
       throw DatabaseError(engineText(query.lastError()));
-    return query;
+    return read(query);
   }
-  if (!query.prepare(sql))
-    throw DatabaseError(engineText(query.lastError()));
+  // A statement with values stays prepared for its next run: on a server that saves the
+  // round trips of preparing it again and of dropping it.
+  QSqlQuery& query = preparedQuery(sql);
+  struct Finish {
+    QSqlQuery& query;
+    ~Finish() { query.finish(); }
+  } finish{query};
   for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
     query.bindValue(QLatin1Char(':') + it.key(), boundValue(it.value()));
   if (!query.exec())
     throw DatabaseError(engineText(query.lastError()));
-  return query;
+  return read(query);
 }
 
 int Connection::execute(const QString& sql, const SqlParameters& parameters) {
-  return run(sql, parameters).numRowsAffected();
+  return run(sql, parameters, [](QSqlQuery& query) { return query.numRowsAffected(); });
 }
 
 QueryResult Connection::query(const QString& sql, const SqlParameters& parameters) {
-  QSqlQuery result = run(sql, parameters);
-  const QSqlRecord record = result.record();
-  QStringList columns;
-  for (int i = 0; i < record.count(); ++i)
-    columns << record.fieldName(i);
-  std::vector<QVariantList> rows;
-  while (result.next()) {
-    QVariantList row;
-    row.reserve(record.count());
+  return run(sql, parameters, [](QSqlQuery& result) {
+    const QSqlRecord record = result.record();
+    QStringList columns;
     for (int i = 0; i < record.count(); ++i)
-      row << result.value(i);
-    rows.push_back(std::move(row));
-  }
-  if (result.lastError().isValid())
-    throw DatabaseError(engineText(result.lastError()));
-  return QueryResult(std::move(columns), std::move(rows));
+      columns << record.fieldName(i);
+    std::vector<QVariantList> rows;
+    while (result.next()) {
+      QVariantList row;
+      row.reserve(record.count());
+      for (int i = 0; i < record.count(); ++i)
+        row << result.value(i);
+      rows.push_back(std::move(row));
+    }
+    if (result.lastError().isValid())
+      throw DatabaseError(engineText(result.lastError()));
+    return QueryResult(std::move(columns), std::move(rows));
+  });
 }
 
 QVariant Connection::scalar(const QString& sql, const SqlParameters& parameters) {

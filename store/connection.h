@@ -80,13 +80,16 @@ private:
   Connection(QString name, QString target);
   void prepareSession(const SqlDialect* dialect);
   void notify(std::function<void()> TransactionListener::*event);
-  QSqlQuery run(const QString& sql, const SqlParameters& parameters);
+  template <typename Read> auto run(const QString& sql, const SqlParameters& parameters, Read read);
+  QSqlQuery& preparedQuery(const QString& sql);
 
   QString name_;
   QString target_;
   const SqlDialect* dialect_;
   int transactionDepth_ = 0;
   qint64 statementCount_ = 0;
+  static constexpr size_t kPreparedLimit = 256;
+  std::map<QString, std::unique_ptr<QSqlQuery>> prepared_; // by SQL text
   int nextListenerId_ = 0;
   std::map<int, TransactionListener> transactionListeners_;
 };
