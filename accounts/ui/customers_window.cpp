@@ -44,22 +44,6 @@ std::vector<Choice> priceTypes() {
           {4, QStringLiteral("Sales Price 2")}};
 }
 
-// A caption and its editor, with the editor as the caption's buddy.
-void addRow(QGridLayout* grid, int row, int column, const QString& caption, QWidget* editor,
-            QWidget* extra = nullptr) {
-  auto* label = new QLabel(caption, editor->parentWidget());
-  label->setBuddy(editor);
-  grid->addWidget(label, row, column);
-  if (!extra) {
-    grid->addWidget(editor, row, column + 1);
-    return;
-  }
-  auto* line = new QHBoxLayout;
-  line->addWidget(editor, 1);
-  line->addWidget(extra);
-  grid->addLayout(line, row, column + 1);
-}
-
 } // namespace
 
 CustomersWindow::CustomersWindow(shell::Session& session, ui::WindowRegistry& registry,
@@ -91,55 +75,56 @@ void CustomersWindow::buildDetails() {
   QLineEdit* code = fields->lineEdit(QStringLiteral("Costumer_id"), Kind::ReadOnly);
   QLineEdit* name = fields->lineEdit(QStringLiteral("Costumer_name"), Kind::Text);
   setFirstEditor(name);
-  addRow(grid, 0, 0, QStringLiteral("Code"), code);
-  addRow(grid, 1, 0, QStringLiteral("Name"), name);
-  addRow(grid, 2, 0, QStringLiteral("Address"),
-         fields->lineEdit(QStringLiteral("Costumer_address"), Kind::Text));
-  addRow(grid, 3, 0, QStringLiteral("Phone"),
-         fields->lineEdit(QStringLiteral("Costumer_Phone"), Kind::Text));
+  addFieldRow(grid, 0, 0, QStringLiteral("Code"), code);
+  addFieldRow(grid, 1, 0, QStringLiteral("Name"), name);
+  addFieldRow(grid, 2, 0, QStringLiteral("Address"),
+              fields->lineEdit(QStringLiteral("Costumer_address"), Kind::Text));
+  addFieldRow(grid, 3, 0, QStringLiteral("Phone"),
+              fields->lineEdit(QStringLiteral("Costumer_Phone"), Kind::Text));
 
   openingBalance_ = new QGroupBox(QStringLiteral("Opening Balance"), detailsPage());
   auto* opening = new QGridLayout(openingBalance_);
-  addRow(opening, 0, 0, QStringLiteral("Debit"),
-         fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
-  addRow(opening, 1, 0, QStringLiteral("Credit"),
-         fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
+  addFieldRow(opening, 0, 0, QStringLiteral("Debit"),
+              fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
+  addFieldRow(opening, 1, 0, QStringLiteral("Credit"),
+              fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
   grid->addWidget(openingBalance_, 4, 0, 1, 2);
 
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());
   auto* running = new QGridLayout(transaction);
-  addRow(running, 0, 0, QStringLiteral("Debit"),
-         fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
-  addRow(running, 1, 0, QStringLiteral("Credit"),
-         fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
+  addFieldRow(running, 0, 0, QStringLiteral("Debit"),
+              fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
+  addFieldRow(running, 1, 0, QStringLiteral("Credit"),
+              fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
   grid->addWidget(transaction, 5, 0, 1, 2);
-  addRow(grid, 6, 0, QStringLiteral("Balance"),
-         fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
+  addFieldRow(grid, 6, 0, QStringLiteral("Balance"),
+              fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
 
-  addRow(right, 0, 0, QStringLiteral("Balance Limit"),
-         fields->lineEdit(QStringLiteral("balancelimet"), Kind::Amount));
-  addRow(right, 1, 0, QStringLiteral("Area"),
-         fields->comboBox(QStringLiteral("areyaid"), [main] { return areaChoices(*main); }));
+  addFieldRow(right, 0, 0, QStringLiteral("Balance Limit"),
+              fields->lineEdit(QStringLiteral("balancelimet"), Kind::Amount));
+  addFieldRow(right, 1, 0, QStringLiteral("Area"),
+              fields->comboBox(QStringLiteral("areyaid"), [main] { return areaChoices(*main); }));
   QPushButton* removeSalesman = smallButton(QStringLiteral("X"), QStringLiteral("removeSalesman"));
-  addRow(right, 2, 0, QStringLiteral("Salesman"),
-         fields->comboBox(QStringLiteral("salesmanid"), [main] { return salesmanChoices(*main); }),
-         removeSalesman);
-  addRow(right, 3, 0, QStringLiteral("Invoice Payment Days"),
-         fields->lineEdit(QStringLiteral("InvoicePaymentDays"), Kind::Amount));
-  addRow(right, 4, 0, QStringLiteral("Sale Price Type"),
-         fields->comboBox(QStringLiteral("pricetype"), priceTypes));
-  addRow(right, 5, 0, QStringLiteral("Sales Price = Purchase Price +Profit %"),
-         fields->lineEdit(QStringLiteral("profitper"), Kind::Amount));
+  addFieldRow(
+      right, 2, 0, QStringLiteral("Salesman"),
+      fields->comboBox(QStringLiteral("salesmanid"), [main] { return salesmanChoices(*main); }),
+      removeSalesman);
+  addFieldRow(right, 3, 0, QStringLiteral("Invoice Payment Days"),
+              fields->lineEdit(QStringLiteral("InvoicePaymentDays"), Kind::Amount));
+  addFieldRow(right, 4, 0, QStringLiteral("Sale Price Type"),
+              fields->comboBox(QStringLiteral("pricetype"), priceTypes));
+  addFieldRow(right, 5, 0, QStringLiteral("Sales Price = Purchase Price +Profit %"),
+              fields->lineEdit(QStringLiteral("profitper"), Kind::Amount));
   QLineEdit* whatsApp = fields->lineEdit(QStringLiteral("WhatsAppNo"), Kind::Text);
   // Digits only: the send queue adds the rest of the address.
   whatsApp->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(\d*)")), whatsApp));
-  addRow(right, 6, 0, QStringLiteral("WhatsApp"), whatsApp);
+  addFieldRow(right, 6, 0, QStringLiteral("WhatsApp"), whatsApp);
   QPushButton* removeGroup =
       smallButton(QStringLiteral("X"), QStringLiteral("removeWhatsAppGroup"));
   QComboBox* group = fields->comboBox(QStringLiteral("WhatsAppGroupId"),
                                       [main] { return whatsAppGroupChoices(*main); });
-  addRow(right, 7, 0, QStringLiteral("WhatsApp Group"), group, removeGroup);
+  addFieldRow(right, 7, 0, QStringLiteral("WhatsApp Group"), group, removeGroup);
   fields->setNextAfter(group, saveButton());
 
   QLineEdit* supplier = fields->lineEdit(QStringLiteral("SupplierName"), Kind::ReadOnly);
@@ -152,7 +137,7 @@ void CustomersWindow::buildDetails() {
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->addWidget(pick);
   buttons->addWidget(unlinkSupplier_);
-  addRow(right, 8, 0, QStringLiteral("Supplier"), supplier, supplierButtons);
+  addFieldRow(right, 8, 0, QStringLiteral("Supplier"), supplier, supplierButtons);
   right->addWidget(new QLabel(QStringLiteral("for combine statment"), detailsPage()), 9, 1);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(7, 1);

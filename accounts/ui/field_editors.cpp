@@ -5,7 +5,10 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -256,6 +259,21 @@ bool FieldEditors::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void addFieldRow(QGridLayout* grid, int row, int column, const QString& caption, QWidget* editor,
+                 QWidget* extra) {
+  auto* label = new QLabel(caption, editor->parentWidget());
+  label->setBuddy(editor);
+  grid->addWidget(label, row, column);
+  if (!extra) {
+    grid->addWidget(editor, row, column + 1);
+    return;
+  }
+  auto* line = new QHBoxLayout;
+  line->addWidget(editor, 1);
+  line->addWidget(extra);
+  grid->addLayout(line, row, column + 1);
 }
 
 } // namespace veltra::accounts

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -67,5 +68,10 @@ private:
   QVariant shownKey_;
   bool showing_ = false;
 };
+
+// Puts a caption and its editor (and an optional button beside it) in a row of a page's
+// grid, with the editor as the caption's buddy.
+void addFieldRow(QGridLayout* grid, int row, int column, const QString& caption, QWidget* editor,
+                 QWidget* extra = nullptr);
 
 } // namespace veltra::accounts

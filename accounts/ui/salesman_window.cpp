@@ -32,13 +32,6 @@ PartyWindowBase::Setup salesmanSetup() {
           QStringLiteral("&Delete")};
 }
 
-void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* editor) {
-  auto* label = new QLabel(caption, editor->parentWidget());
-  label->setBuddy(editor);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(editor, row, 1);
-}
-
 } // namespace
 
 SalesmanWindow::SalesmanWindow(shell::Session& session, QWidget* parent)
@@ -55,32 +48,33 @@ store::RecordSet& SalesmanWindow::categories() {
 void SalesmanWindow::buildDetails() {
   FieldEditors* fields = editors();
   auto* grid = new QGridLayout(detailsPage());
-  addRow(grid, 0, QStringLiteral("Code"),
-         fields->lineEdit(QStringLiteral("Salesmane_id"), Kind::ReadOnly));
+  addFieldRow(grid, 0, 0, QStringLiteral("Code"),
+              fields->lineEdit(QStringLiteral("Salesmane_id"), Kind::ReadOnly));
   QLineEdit* name = fields->lineEdit(QStringLiteral("name"), Kind::Text);
   setFirstEditor(name);
-  addRow(grid, 1, QStringLiteral("Name"), name);
-  addRow(grid, 2, QStringLiteral("Address"),
-         fields->lineEdit(QStringLiteral("address"), Kind::Text));
-  addRow(grid, 3, QStringLiteral("Phone"), fields->lineEdit(QStringLiteral("phone"), Kind::Text));
+  addFieldRow(grid, 1, 0, QStringLiteral("Name"), name);
+  addFieldRow(grid, 2, 0, QStringLiteral("Address"),
+              fields->lineEdit(QStringLiteral("address"), Kind::Text));
+  addFieldRow(grid, 3, 0, QStringLiteral("Phone"),
+              fields->lineEdit(QStringLiteral("phone"), Kind::Text));
 
   auto* opening = new QGroupBox(QStringLiteral("Opening Balance"), detailsPage());
   auto* openingGrid = new QGridLayout(opening);
-  addRow(openingGrid, 0, QStringLiteral("Debit"),
-         fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
+  addFieldRow(openingGrid, 0, 0, QStringLiteral("Debit"),
+              fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
   QLineEdit* credit = fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit);
-  addRow(openingGrid, 1, QStringLiteral("Credit"), credit);
+  addFieldRow(openingGrid, 1, 0, QStringLiteral("Credit"), credit);
   fields->setNextAfter(credit, saveButton());
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());
   auto* running = new QGridLayout(transaction);
-  addRow(running, 0, QStringLiteral("Debit"),
-         fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
-  addRow(running, 1, QStringLiteral("Credit"),
-         fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
+  addFieldRow(running, 0, 0, QStringLiteral("Debit"),
+              fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
+  addFieldRow(running, 1, 0, QStringLiteral("Credit"),
+              fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
   grid->addWidget(opening, 4, 0, 1, 2);
   grid->addWidget(transaction, 5, 0, 1, 2);
-  addRow(grid, 6, QStringLiteral("Balance"),
-         fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
+  addFieldRow(grid, 6, 0, QStringLiteral("Balance"),
+              fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(7, 1);
 }
@@ -97,8 +91,8 @@ QWidget* SalesmanWindow::makeCommissionPage() {
   QCheckBox* quantity = fields->checkBox(QStringLiteral("comesionaqty"),
                                          QStringLiteral("Commission on Catagory Quantity"));
   quantity->setParent(page);
-  addRow(settings, 0, QStringLiteral("Commission on Sales Invoice "), invoice);
-  addRow(settings, 1, QStringLiteral("Commission on Recovery"), recovery);
+  addFieldRow(settings, 0, 0, QStringLiteral("Commission on Sales Invoice "), invoice);
+  addFieldRow(settings, 1, 0, QStringLiteral("Commission on Recovery"), recovery);
   settings->addWidget(quantity, 2, 1);
   settings->setColumnStretch(1, 1);
 

@@ -33,13 +33,6 @@ PartyWindowBase::Setup supplierSetup() {
           QStringLiteral("Delete")};
 }
 
-void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* editor) {
-  auto* label = new QLabel(caption, editor->parentWidget());
-  label->setBuddy(editor);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(editor, row, 1);
-}
-
 } // namespace
 
 SuppliersWindow::SuppliersWindow(shell::Session& session, ui::WindowRegistry& registry,
@@ -55,37 +48,38 @@ void SuppliersWindow::buildDetails() {
   store::Connection* main = &session().sdata().markitingAdo();
   auto* grid = new QGridLayout(detailsPage());
 
-  addRow(grid, 0, QStringLiteral("Code"),
-         fields->lineEdit(QStringLiteral("Suplier_id"), Kind::ReadOnly));
+  addFieldRow(grid, 0, 0, QStringLiteral("Code"),
+              fields->lineEdit(QStringLiteral("Suplier_id"), Kind::ReadOnly));
   QLineEdit* name = fields->lineEdit(QStringLiteral("Suplier_name"), Kind::Text);
   QLineEdit* address = fields->lineEdit(QStringLiteral("Suplier_address"), Kind::Text);
   QLineEdit* phone = fields->lineEdit(QStringLiteral("Suplier_Phone"), Kind::Text);
   setFirstEditor(name);
-  addRow(grid, 1, QStringLiteral("Name"), name);
-  addRow(grid, 2, QStringLiteral("Address"), address);
-  addRow(grid, 3, QStringLiteral("Phone"), phone);
+  addFieldRow(grid, 1, 0, QStringLiteral("Name"), name);
+  addFieldRow(grid, 2, 0, QStringLiteral("Address"), address);
+  addFieldRow(grid, 3, 0, QStringLiteral("Phone"), phone);
   // Enter runs Name, Address, Phone, then Save.
   fields->setNextAfter(phone, saveButton());
-  addRow(grid, 4, QStringLiteral("Balance"),
-         fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
-  addRow(grid, 5, QStringLiteral("Currency"),
-         fields->comboBox(QStringLiteral("CurrencyId"), [main] { return currencyChoices(*main); }));
+  addFieldRow(grid, 4, 0, QStringLiteral("Balance"),
+              fields->lineEdit(QStringLiteral("balance"), Kind::ReadOnly));
+  addFieldRow(
+      grid, 5, 0, QStringLiteral("Currency"),
+      fields->comboBox(QStringLiteral("CurrencyId"), [main] { return currencyChoices(*main); }));
   grid->addWidget(
       fields->checkBox(QStringLiteral("discouttype"), QStringLiteral("Calculate  Item Discount ")),
       6, 1);
 
   openingBalance_ = new QGroupBox(QStringLiteral("Opening Balance"), detailsPage());
   auto* opening = new QGridLayout(openingBalance_);
-  addRow(opening, 0, QStringLiteral("Debit"),
-         fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
-  addRow(opening, 1, QStringLiteral("Credit"),
-         fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
+  addFieldRow(opening, 0, 0, QStringLiteral("Debit"),
+              fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
+  addFieldRow(opening, 1, 0, QStringLiteral("Credit"),
+              fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());
   auto* running = new QGridLayout(transaction);
-  addRow(running, 0, QStringLiteral("Debit"),
-         fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
-  addRow(running, 1, QStringLiteral("Credit"),
-         fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
+  addFieldRow(running, 0, 0, QStringLiteral("Debit"),
+              fields->lineEdit(QStringLiteral("dr"), Kind::ReadOnly));
+  addFieldRow(running, 1, 0, QStringLiteral("Credit"),
+              fields->lineEdit(QStringLiteral("cr"), Kind::ReadOnly));
   grid->addWidget(openingBalance_, 0, 2, 3, 2);
   grid->addWidget(transaction, 3, 2, 3, 2);
 
