@@ -84,6 +84,23 @@ double linePrice(shell::Session& session, const RecordSet& item, const RecordSet
   return price;
 }
 
+// Reads a shared list again, when a window has it open, to see other workstations' rows.
+void reread(store::DataModule& sdata, const char* name) {
+  RecordSet& list = sdata.recordSet(QString::fromLatin1(name));
+  if (list.isOpen())
+    list.reopen();
+}
+
+// Reads the header view and the lines again as the database holds them, back on the invoice.
+void rereadInvoice(shell::Session& session) {
+  RecordSet& headers = headersOf(session);
+  const QVariant invoice = headers.isEmpty() ? QVariant() : headers.value(u"Sales_Main_Id");
+  headers.reopen();
+  if (!invoice.isNull())
+    headers.locate(QStringLiteral("Sales_Main_Id"), invoice);
+  linesOf(session).reopen();
+}
+
 qsizetype lineCount(shell::Session& session) {
   return qsizetype(store::asNumber(session.sdata().markitingAdo().scalar(
       QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Detial" WHERE "Sales_Main_Id" = :invoice)"),
@@ -104,6 +121,7 @@ void filterHeadersToStation(shell::Session& session, int invoice) {
 }
 
 void startNewInvoice(shell::Session& session) {
+  reread(session.sdata(), "Costumers");
   RecordSet& headers = headersOf(session);
   headers.setFilter({});
   if (!headers.isOpen())
@@ -134,6 +152,7 @@ LineAdded addItemLine(shell::Session& session) {
   RecordSet& item = session.sdata().items();
   if (headers.isEmpty() || invoiceIsSaved(session))
     return LineAdded::InvoiceSaved;
+  reread(session.sdata(), "Main_Catagory");
   const QVariant code = item.value(u"Sub_Catagory_id");
   lines.save();
   if (readScreenSettings(session.sdata()).oneLinePerItem &&
@@ -177,6 +196,8 @@ void chooseCustomer(shell::Session& session, RecordSet& customers) {
   RecordSet& header = headersOf(session);
   if (customers.isEmpty() || header.isEmpty())
     return;
+  header.save();
+  rereadInvoice(session);
   editHeader(header);
   const auto copy = [&](const char* headerField, const char* customerField) {
     header.setValue(QString::fromLatin1(headerField),
@@ -220,6 +241,7 @@ PaymentReadiness prepareForPayment(shell::Session& session) {
   linesOf(session).save();
   if (header.isEditing())
     header.save();
+  rereadInvoice(session);
   if (header.isEmpty() || invoiceIsSaved(session))
     return PaymentReadiness::InvoiceSaved;
   if (lineCount(session) == 0)
@@ -255,6 +277,14 @@ void deleteCurrentLine(shell::Session& session) {
       lines.remove();
   }
   updateTotal(session);
+}
+
+void discardLinesWithoutItem(shell::Session& session) {
+  RecordSet& lines = linesOf(session);
+  if (!lines.isOpen() || lines.isEditing() || invoiceIsSaved(session))
+    return;
+  while (lines.locate(QStringLiteral("Sub_Catagory_id"), 0))
+    lines.remove();
 }
 
 void deleteAllLines(shell::Session& session) {

@@ -36,6 +36,9 @@ PaymentReadiness prepareForPayment(shell::Session& session);
 // " % Discount": the other discount as a percentage of the current net amount.
 void applyPercentDiscount(shell::Session& session, double percent);
 
+// Removes the lines without an item (code 0) of an open invoice.
+void discardLinesWithoutItem(shell::Session& session);
+
 // Deletes the current line (and a following empty one), or all lines; totals recomputed.
 void deleteCurrentLine(shell::Session& session);
 void deleteAllLines(shell::Session& session);

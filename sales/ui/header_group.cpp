@@ -54,7 +54,7 @@ HeaderGroup::HeaderGroup(shell::Session& session, QWidget* parent)
          << field(QStringLiteral("Address"), "address", false)
          << field(QStringLiteral("Remarks"), "Descripton", false);
   field(QStringLiteral("Price Type"), "pricetype", false);
-  field(QStringLiteral("Profit %"), "ProfitPer", false);
+  profit_ = field(QStringLiteral("Profit %"), "ProfitPer", false);
   salesman_ = new QComboBox(this);
   salesman_->setObjectName(QStringLiteral("salesmanBox"));
   place(QStringLiteral("Salesman"), salesman_);
@@ -128,6 +128,10 @@ bool HeaderGroup::eventFilter(QObject* watched, QEvent* event) {
   box->commit();
   if (box == customerName_) {
     chain_.front()->setFocus();
+    return true;
+  }
+  if (box == profit_) {
+    Q_EMIT profitFinished();
     return true;
   }
   const qsizetype at = chain_.indexOf(box);

@@ -29,7 +29,8 @@ public:
 
 Q_SIGNALS:
   void customerWanted();
-  void entryFinished(); // Enter left the last box of the chain
+  void entryFinished();  // Enter left the last box of the chain
+  void profitFinished(); // Enter left "Profit %": on to the totals
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +45,7 @@ private:
   QPushButton* cash_ = nullptr;
   QComboBox* salesman_ = nullptr;
   QLineEdit* time_ = nullptr;
+  QLineEdit* profit_ = nullptr;
   CustomerPanel* customers_ = nullptr;
   QList<QLineEdit*> chain_; // Enter moves along it
 };

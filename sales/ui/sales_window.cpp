@@ -14,6 +14,7 @@
 #include "sales/ui/totals_panel.h"
 #include "shell/rights.h"
 #include "shell/ui/messages.h"
+#include "shell/users.h"
 #include "stock/ui/bound_field.h"
 #include "store/party_totals.h"
 #include "store/ui/record_set_model.h"
@@ -42,6 +43,9 @@ using stock::ui::BoundLineEdit;
 
 constexpr int kQtyColumn = 2;
 constexpr int kNetColumn = 7;
+// Typing edits a cell; a double-click opens the line's item instead.
+constexpr QAbstractItemView::EditTriggers kLineEditTriggers =
+    QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed;
 
 store::RecordSet& openSet(store::DataModule& sdata, const QString& name) {
   store::RecordSet& set = sdata.recordSet(name);
@@ -72,6 +76,8 @@ SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
   connect(header_->cashButton(), &QPushButton::clicked, this,
           [this] { guarded([this] { returnToCashCustomer(session_); }); });
   connect(header_, &HeaderGroup::entryFinished, this, [this] { entry_->nameBox()->setFocus(); });
+  connect(header_, &HeaderGroup::profitFinished, this,
+          [this] { totals_->totalAmount()->setFocus(); });
   top->addWidget(headerGroup_, 3);
   totals_ = new TotalsPanel(session, this);
   top->addWidget(totals_, 1);
@@ -101,8 +107,7 @@ SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
   grid_->setModel(lineModel_);
   veltra::ui::bindToRecordSet(grid_, lineModel_);
   grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                         QAbstractItemView::EditKeyPressed);
+  grid_->setEditTriggers(kLineEditTriggers);
   grid_->setItemDelegate(new LinePriceDelegate(grid_));
   // A clicked line's item becomes the current item, with its stores' quantity.
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -111,6 +116,10 @@ SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
       session_.sdata().items().setFilter(QStringLiteral("Sub_Catagory_id = %1").arg(item));
       stockStrip_->showStoresQuantity(item);
     });
+  });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (session_.has(shell::rights::stock))
+      Q_EMIT itemWanted(lineModel_->value(index.row(), QStringLiteral("Sub_Catagory_id")).toInt());
   });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -142,6 +151,11 @@ SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
   }
   connect(&session.sdata().items(), &store::RecordSet::currentChanged, this,
           &SalesWindow::refreshDisplay);
+  // Lines without an item go as soon as they would be shown; queued, as the line record
+  // set is still in the middle of its own reading when it signals.
+  connect(
+      &lines_, &store::RecordSet::rowsReset, this,
+      [this] { guarded([this] { discardLinesWithoutItem(session_); }); }, Qt::QueuedConnection);
   resize(1200, 760);
   refreshDisplay();
 }
@@ -198,7 +212,8 @@ QWidget* SalesWindow::buildButtons() {
     connect(navigator, &QPushButton::clicked, this, [this, step = step] { navigate(step); });
   }
   static_cast<QHBoxLayout*>(commands->layout())->addStretch();
-  connect(addButton(commands, texts::exit, nullptr), &QPushButton::clicked, this, &QWidget::close);
+  connect(addButton(commands, texts::exit, nullptr), &QPushButton::clicked, this,
+          &SalesWindow::exit);
   connect(addButton(commands, texts::closeApp, nullptr), &QPushButton::clicked, qApp,
           &QApplication::quit);
   buttons_[texts::exit]->setEnabled(true);
@@ -298,6 +313,16 @@ void SalesWindow::deleteAllLines() {
       !veltra::ui::confirm(this, texts::confirmDeleteAll, texts::deleteTitle))
     return;
   guarded([this] { sales::deleteAllLines(session_); });
+}
+
+void SalesWindow::exit() {
+  guarded([this] { shell::refreshUsers(session_); });
+  if (QWidget* mainWindow = parentWidget()) {
+    mainWindow->show();
+    mainWindow->raise();
+    mainWindow->activateWindow();
+  }
+  close();
 }
 
 void SalesWindow::addCurrentItem() {
@@ -457,10 +482,7 @@ void SalesWindow::refreshDisplay() {
                           static_cast<QWidget*>(buttons_[texts::deleteOneRow]),
                           static_cast<QWidget*>(buttons_[texts::saveInvoice])})
     locked->setEnabled(!saved);
-  grid_->setEditTriggers(saved
-                             ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                                   QAbstractItemView::EditKeyPressed);
+  grid_->setEditTriggers(saved ? QAbstractItemView::NoEditTriggers : kLineEditTriggers);
   buttons_[texts::editInvoice]->setEnabled(saved);
   // Cost prices only while Caps Lock is on, for users with the `pprice` right.
   const bool showCost = capsLock_ && session_.has(shell::rights::purchasePrice);

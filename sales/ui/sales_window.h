@@ -49,6 +49,11 @@ public:
   void updateTotals();
   void deleteOneLine();
   void deleteAllLines();
+  void exit();
+
+Q_SIGNALS:
+  // A double-clicked line asks for its item in the Items window.
+  void itemWanted(int item);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,8 @@
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_window.h"
+#include "shell/ui/messages.h"
+#include "stock/ui/stock_captions.h"
 
 namespace veltra::sales::ui {
 
@@ -25,12 +27,34 @@ void prepareSalesWindow(shell::Session& session) {
     startNewInvoice(session);
 }
 
+namespace {
+
+// The Items window on one item, above the sales window (which stays on top itself).
+void showItem(veltra::ui::WindowRegistry& registry, shell::Session& session, int item) {
+  QWidget* items = registry.window(stock::ui::captions::stock);
+  if (!items)
+    return;
+  session.sdata().items().setFilter(QStringLiteral("Sub_Catagory_id = %1").arg(item));
+  items->setWindowFlag(Qt::WindowStaysOnTopHint);
+  registry.show(stock::ui::captions::stock, veltra::ui::WindowRegistry::Mode::Modal);
+}
+
+} // namespace
+
 void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
                           shell::Session& session) {
-  registry.add(texts::caption, [&session](QWidget* main) {
+  registry.add(texts::caption, [&registry, &session](QWidget* main) {
     auto* window = new SalesWindow(session, main);
     // On top of the main window.
     window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    QObject::connect(window, &SalesWindow::itemWanted, window,
+                     [window, &registry, &session](int item) {
+                       try {
+                         showItem(registry, session, item);
+                       } catch (const store::Error& error) {
+                         veltra::ui::showMessage(window, error.message());
+                       }
+                     });
     return window;
   });
   mainWindow.setPreparation(

@@ -28,7 +28,7 @@ TotalsPanel::TotalsPanel(shell::Session& session, QWidget* parent)
       });
     return box;
   };
-  field(QStringLiteral("Total Amount"), "Total_Amount", true);
+  totalAmount_ = field(QStringLiteral("Total Amount"), "Total_Amount", true);
   field(QStringLiteral("Discount"), "totaldiscount", false);
   field(QStringLiteral("Net Amount"), "Net_Amount", true);
   received_ = field(QStringLiteral("Received"), "Paid", false);

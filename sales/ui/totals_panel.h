@@ -18,9 +18,11 @@ public:
   // Display rules: "Old Balance" only with a customer; received and outstanding locked on a
   // saved invoice; the profit hint only for the `profit` right.
   void refresh(bool saved, bool cashCustomer, bool showProfit);
+  QLineEdit* totalAmount() const { return totalAmount_; }
 
 private:
   store::RecordSet& headers_;
+  QLineEdit* totalAmount_ = nullptr;
   QLineEdit* received_ = nullptr;
   QLineEdit* outstanding_ = nullptr;
   QLineEdit* totalBill_ = nullptr;

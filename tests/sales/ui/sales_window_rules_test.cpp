@@ -1,5 +1,8 @@
+#include "sales/ui/line_price_delegate.h"
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
+#include "stock/ui/item_fields_tab.h"
+#include "stock/ui/stock_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
 
 #include <QLabel>
@@ -15,7 +18,7 @@ protected:
   void SetUp() override {
     SalesWindowShop::SetUp();
     sql(QStringLiteral(
-        R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "barcode", "Qty", "Sales_Price", "Unit_Prince") )"
+        R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Sales_Price", "Unit_Prince") )"
         R"(VALUES (1, 'Red apple', '111', 10, 50, 30), (2, 'Pear', '222', 10, 20, 10))"));
     openSales();
     window->newInvoice();
@@ -32,13 +35,25 @@ protected:
     EXPECT_NE(found, nullptr) << caption;
     return found;
   }
+  QLineEdit* totalsBox(const char* field) {
+    return widget("totalsPanel")->findChild<QLineEdit*>(QString::fromLatin1(field));
+  }
+  QRect cell(int row, int column) {
+    return grid()->visualRect(grid()->model()->index(row, column));
+  }
+  // A line of one item at its quantity, finished with Esc.
+  void addLine(const QString& barcode, const QString& quantity) {
+    window->entryBar()->barcodeBox()->setFocus();
+    type(barcode, Qt::Key_Return);
+    type(quantity, Qt::Key_Escape);
+  }
   // The caption beside a field of the totals panel.
   bool oldBalanceShown() {
     return widget("totalsPanel")->findChild<QWidget*>(QStringLiteral("pbalance"))->isVisible();
   }
 };
 
-TEST_F(SalesWindowRulesTest, EnterWalksTheLineStaysOnAZeroQuantityAndEscFinishesIt) {
+TEST_P(SalesWindowRulesTest, EnterWalksTheLineStaysOnAZeroQuantityAndEscFinishesIt) {
   type(QStringLiteral("111"), Qt::Key_Return);
   ASSERT_EQ(grid()->currentIndex().column(), 2);
   press(Qt::Key_Return); // no quantity yet
@@ -56,7 +71,7 @@ TEST_F(SalesWindowRulesTest, EnterWalksTheLineStaysOnAZeroQuantityAndEscFinishes
   EXPECT_EQ(header("TotalQty"), 4);
 }
 
-TEST_F(SalesWindowRulesTest, F12UpdatesTheTotalsAndDeleteAllAsksFirst) {
+TEST_P(SalesWindowRulesTest, F12UpdatesTheTotalsAndDeleteAllAsksFirst) {
   type(QStringLiteral("111"), Qt::Key_Return);
   type(QStringLiteral("1"), Qt::Key_Return);
   window->entryBar()->barcodeBox()->setFocus();
@@ -75,7 +90,7 @@ TEST_F(SalesWindowRulesTest, F12UpdatesTheTotalsAndDeleteAllAsksFirst) {
   EXPECT_EQ(grid()->model()->rowCount(), 0);
 }
 
-TEST_F(SalesWindowRulesTest, ACustomerShowsTheOldBalanceAndLocksTheNameUntilX) {
+TEST_P(SalesWindowRulesTest, ACustomerShowsTheOldBalanceAndLocksTheNameUntilX) {
   sql(QStringLiteral(
       R"(INSERT INTO "Costumers" ("Costumer_name", "netbalance") VALUES ('Acme', 70))"));
   auto* name = qobject_cast<QLineEdit*>(widget("Costumer_Name"));
@@ -97,7 +112,7 @@ TEST_F(SalesWindowRulesTest, ACustomerShowsTheOldBalanceAndLocksTheNameUntilX) {
   EXPECT_EQ(name->text(), QStringLiteral("Cash Customer"));
 }
 
-TEST_F(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
+TEST_P(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
   EXPECT_TRUE(widget("headerGroup")->isEnabled());
   EXPECT_FALSE(button("Edit Invoice")->isEnabled());
   type(QStringLiteral("111"), Qt::Key_Return);
@@ -121,7 +136,7 @@ TEST_F(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
     EXPECT_FALSE(button(later)->isEnabled()) << later;
 }
 
-TEST_F(SalesWindowRulesTest,
+TEST_P(SalesWindowRulesTest,
        CostPricesShowOnlyWithCapsLockAndQuantitiesOnlyForThePurchasePriceRight) {
   for (const bool right : {false, true}) {
     SCOPED_TRACE(right);
@@ -137,6 +152,130 @@ TEST_F(SalesWindowRulesTest,
     window->entryBar()->barcodeBox()->setFocus();
   }
 }
+
+TEST_P(SalesWindowRulesTest, TypingInTheTotalsSavesAtEveryKeyAndOnlyReceivedKeepsWhatIsTyped) {
+  sql(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('Acme'))"));
+  button("C&ustomer")->click();
+  type(QStringLiteral("Ac"));
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  ASSERT_EQ(header("Costumer_Id"), 1);
+  addLine(QStringLiteral("111"), QStringLiteral("2"));
+  ASSERT_EQ(header("Net_Amount"), 100);
+  const auto typeInto = [this](const char* field, const QString& text) {
+    QLineEdit* box = totalsBox(field);
+    box->setFocus();
+    box->selectAll();
+    for (const QChar c : text) {
+      type(QString(c));
+      EXPECT_FALSE(headers().isEditing()) << field << " after " << c.toLatin1();
+    }
+  };
+  typeInto("Paid", QStringLiteral("40"));
+  EXPECT_EQ(header("Paid"), 40);
+  EXPECT_EQ(header("outstanding"), 60);
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Paid" FROM "Sales_Main" WHERE "Sales_Main_Id" = %1)")
+                       .arg(header("Sales_Main_Id"))),
+            40);
+  // Discount and tax come from the lines and the tax rate again at the save.
+  typeInto("totaldiscount", QStringLiteral("15"));
+  EXPECT_EQ(header("totaldiscount"), 0);
+  typeInto("tax", QStringLiteral("9"));
+  EXPECT_EQ(header("tax"), 0);
+  EXPECT_EQ(header("Net_Amount"), 100);
+}
+
+TEST_P(SalesWindowRulesTest, ALineBelowItsCostIsRedAndAClickedLineShowsItsStoresQuantity) {
+  sql(QStringLiteral(R"(INSERT INTO "Branch_stock" ("Sub_Catagory_id", "Qty") )"
+                     R"(VALUES (1, 4), (1, 6.5), (2, 100))"));
+  addLine(QStringLiteral("111"), QStringLiteral("1"));
+  addLine(QStringLiteral("222"), QStringLiteral("1"));
+  // The pear sold at 5 against a cost of 10.
+  grid()->setFocus();
+  grid()->setCurrentIndex(grid()->model()->index(1, 3));
+  type(QStringLiteral("5"), Qt::Key_Escape);
+  ASSERT_EQ(grid()->model()->data(grid()->model()->index(1, 3)).toDouble(), 5);
+
+  struct Probe : LinePriceDelegate {
+    using LinePriceDelegate::initStyleOption;
+  } probe;
+  const auto textColour = [&](int row) {
+    QStyleOptionViewItem option;
+    probe.initStyleOption(&option, grid()->model()->index(row, 1));
+    return option.palette.color(QPalette::Text);
+  };
+  EXPECT_NE(textColour(0), QColor(Qt::red));
+  EXPECT_EQ(textColour(1), QColor(Qt::red));
+
+  QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell(0, 1).center());
+  EXPECT_EQ(qobject_cast<QLabel*>(widget("storesQty"))->text(), QStringLiteral("10.5"));
+  EXPECT_EQ(sdata->items().integer(u"Sub_Catagory_id"), 1);
+  EXPECT_EQ(qobject_cast<QLabel*>(widget("mainStoreQty"))->text(), QStringLiteral("10"));
+}
+
+TEST_P(SalesWindowRulesTest, ADoubleClickedLineOpensItsItemOnlyForTheStockRight) {
+  addLine(QStringLiteral("111"), QStringLiteral("1"));
+  addLine(QStringLiteral("222"), QStringLiteral("1"));
+  const auto doubleClickPear = [this] {
+    const QPoint at = cell(1, 1).center();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+  };
+  setRight(shell::rights::stock, false);
+  doubleClickPear();
+  auto* items = registry.window<stock::ui::StockWindow>(QStringLiteral("Stock"));
+  ASSERT_NE(items, nullptr);
+  EXPECT_FALSE(items->isVisible());
+
+  setRight(shell::rights::stock, true);
+  doubleClickPear();
+  ASSERT_TRUE(items->isVisible());
+  EXPECT_TRUE(items->windowFlags() & Qt::WindowStaysOnTopHint); // above the sales window
+  EXPECT_EQ(sdata->items().integer(u"Sub_Catagory_id"), 2);
+  EXPECT_EQ(sdata->items().text(u"Arabic_Name"), QStringLiteral("Pear"));
+  for (const QLineEdit* editor : grid()->findChildren<QLineEdit*>())
+    EXPECT_FALSE(editor->isVisible()); // no cell editor either
+}
+
+TEST_P(SalesWindowRulesTest, LinesWithoutAnItemAreDiscardedWhenTheInvoiceIsShown) {
+  addLine(QStringLiteral("111"), QStringLiteral("1"));
+  const int invoice = headers().integer(u"Sales_Main_Id");
+  sql(QStringLiteral(R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty") )"
+                     R"(VALUES (%1, 0, 0), (%1, 0, 0))")
+          .arg(invoice));
+  press(Qt::Key_F1); // another invoice, then back to this one
+  ASSERT_NE(headers().integer(u"Sales_Main_Id"), invoice);
+  window->button(QStringLiteral("<"))->click();
+  ASSERT_EQ(headers().integer(u"Sales_Main_Id"), invoice);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid()->model()->rowCount(), 1);
+  EXPECT_EQ(
+      number(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Detial" WHERE "Sales_Main_Id" = %1)")
+                 .arg(invoice)),
+      1);
+}
+
+TEST_P(SalesWindowRulesTest, EnterInProfitGoesToTheTotalsAndExitReturnsToTheMainWindow) {
+  auto* profit = window->findChild<QLineEdit*>(QStringLiteral("ProfitPer"));
+  profit->setFocus();
+  type(QStringLiteral("10"), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), totalsBox("Total_Amount"));
+  EXPECT_EQ(header("ProfitPer"), 10);
+
+  // Another workstation takes a right away: "E&xit" reads the users again.
+  setRight(shell::rights::purchasePrice, true);
+  sql(QStringLiteral(R"(UPDATE "Users" SET "pprice" = false)"));
+  ASSERT_TRUE(session->has(shell::rights::purchasePrice));
+  window->button(QStringLiteral("E&xit"))->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(mainWindow->isVisible());
+  EXPECT_FALSE(session->has(shell::rights::purchasePrice));
+  EXPECT_EQ(session->users().integer(u"User_Id"), session->userId());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SalesWindowRulesTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::sales::ui

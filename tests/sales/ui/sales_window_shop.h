@@ -8,7 +8,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/window_registry.h"
-#include "stock/item_rules.h"
+#include "stock/ui/stock_windows.h"
 #include "tests/support/test_databases.h"
 
 #include <QApplication>
@@ -21,9 +21,9 @@
 
 namespace veltra::sales::ui {
 
-// A SQLite shop with the sales rules, a signed-in user, the main window with the sales
-// window registered and every message box answered by the test.
-class SalesWindowShop : public testing::Test {
+// A shop on the backend of the test's parameter, with the sales rules, a signed-in user, the main
+// window with the sales window registered and every message box answered by the test.
+class SalesWindowShop : public testing::TestWithParam<test::Backend> {
 protected:
   void SetUp() override {
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
@@ -34,16 +34,17 @@ protected:
     session->users().open();
     signIn(0);
     accounts::installBalanceRules(*sdata);
-    stock::installItemRules(*sdata);
     installSalesRules(*session);
     mainWindow = std::make_unique<shell::MainWindow>(*session, registry);
+    stock::ui::registerStockWindows(registry, *mainWindow, *session);
     registerSalesWindows(registry, *mainWindow, *session);
     veltra::ui::answerMessagesWith(&answers);
   }
   void TearDown() override {
     veltra::ui::answerMessagesWith(nullptr);
-    if (window)
-      window->close();
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown != mainWindow.get())
+        shown->close();
     mainWindow.reset();
   }
   void signIn(int salesman) {
@@ -102,7 +103,7 @@ protected:
     return focus ? focus->objectName() : QString();
   }
 
-  test::TestDatabase database{test::Backend::Sqlite};
+  test::TestDatabase database{GetParam()};
   std::unique_ptr<store::DataModule> sdata;
   std::unique_ptr<shell::Session> session;
   veltra::ui::WindowRegistry registry;

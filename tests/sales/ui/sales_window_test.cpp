@@ -17,7 +17,7 @@ protected:
     sql(QStringLiteral(
         R"(INSERT INTO "Main_Catagory" ("Main_Catagory_Id", "Name_Arabic") VALUES (1, 'Fruit'), (2, 'Bakery'))"));
     sql(QStringLiteral(
-        R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "barcode", "Qty", "Sales_Price", )"
+        R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Sales_Price", )"
         R"("wholesaleprice", "Unit_Prince", "Main_Catagory_id") VALUES )"
         R"((1, 'Red apple', '111', 10, 50, 40, 30, 1), (2, 'Bob''s pear', '222', 5, 100, 80, 60, 1), )"
         R"((3, 'apple pie', 'pie', 20, 500, 400, 300, 2), (4, 'fish cake', 'ab', 20, 7, 6, 5, 2), (5, 'crab stick', '555', 20, 7, 6, 5, 1))"));
@@ -63,7 +63,7 @@ protected:
   }
 };
 
-TEST_F(SalesWindowTest, ACashSaleIsMadePostedReopenedAndPostedAgainFromTheKeyboard) {
+TEST_P(SalesWindowTest, ACashSaleIsMadePostedReopenedAndPostedAgainFromTheKeyboard) {
   openSales();
   ASSERT_EQ(focusName(), QStringLiteral("nameBox"));
   EXPECT_EQ(headers().recordCount(), 1); // "Sales" starts the shop's first invoice
@@ -110,7 +110,7 @@ TEST_F(SalesWindowTest, ACashSaleIsMadePostedReopenedAndPostedAgainFromTheKeyboa
   EXPECT_EQ(number(QStringLiteral(R"(SELECT COUNT(*) FROM "Cash_Transection")")), 1);
 }
 
-TEST_F(SalesWindowTest, ACreditSaleToAChosenCustomerTakesHisPriceTypeAndSalesman) {
+TEST_P(SalesWindowTest, ACreditSaleToAChosenCustomerTakesHisPriceTypeAndSalesman) {
   sql(QStringLiteral(R"(INSERT INTO "Salesmane" ("Salesmane_id", "name") VALUES (4, 'Sam'))"));
   sql(QStringLiteral(
       R"(INSERT INTO "Costumers" ("Costumer_name", "salesmanid", "pricetype", "cr", "dr", "netbalance") )"
@@ -137,10 +137,10 @@ TEST_F(SalesWindowTest, ACreditSaleToAChosenCustomerTakesHisPriceTypeAndSalesman
   EXPECT_EQ(header("Save1"), 1);
   EXPECT_EQ(header("outstanding"), 60);
   EXPECT_EQ(scalarOf(QStringLiteral(
-                R"(SELECT "CR" FROM "Sales_Transection" WHERE "Sales_main_id" = %1)")),
+                R"(SELECT "CR" FROM "Sales_Transection" WHERE "sales_main_id" = %1)")),
             160);
   EXPECT_EQ(scalarOf(QStringLiteral(
-                R"(SELECT "DR" FROM "Sales_Transection" WHERE "Sales_main_id" = %1)")),
+                R"(SELECT "DR" FROM "Sales_Transection" WHERE "sales_main_id" = %1)")),
             100);
   EXPECT_EQ(number(QStringLiteral(
                 R"(SELECT "cr" - "dr" FROM "Costumers" WHERE "Costumer_name" = 'Acme Store')")),
@@ -150,7 +150,7 @@ TEST_F(SalesWindowTest, ACreditSaleToAChosenCustomerTakesHisPriceTypeAndSalesman
             4);
 }
 
-TEST_F(SalesWindowTest, TheNameBoxSearchesNamesAndBarcodesOrNamesInTheTickedCategory) {
+TEST_P(SalesWindowTest, TheNameBoxSearchesNamesAndBarcodesOrNamesInTheTickedCategory) {
   struct Case {
     const char* category; // typed into the category box and chosen; none when empty
     const char* typed;
@@ -185,7 +185,7 @@ TEST_F(SalesWindowTest, TheNameBoxSearchesNamesAndBarcodesOrNamesInTheTickedCate
   }
 }
 
-TEST_F(SalesWindowTest, AnItemAlreadyOnTheInvoiceIsRefusedOnlyWhenOneLinePerItemIsSet) {
+TEST_P(SalesWindowTest, AnItemAlreadyOnTheInvoiceIsRefusedOnlyWhenOneLinePerItemIsSet) {
   for (const bool oneLine : {true, false}) {
     SCOPED_TRACE(oneLine);
     setCompany(QStringLiteral("salesiteminsert"), oneLine);
@@ -205,7 +205,7 @@ TEST_F(SalesWindowTest, AnItemAlreadyOnTheInvoiceIsRefusedOnlyWhenOneLinePerItem
   }
 }
 
-TEST_F(SalesWindowTest, AnUnknownBarcodeOrCodeIsNotFound) {
+TEST_P(SalesWindowTest, AnUnknownBarcodeOrCodeIsNotFound) {
   openSales();
   scan(QStringLiteral("nothing"));
   window->entryBar()->codeBox()->setFocus();
@@ -215,7 +215,7 @@ TEST_F(SalesWindowTest, AnUnknownBarcodeOrCodeIsNotFound) {
   EXPECT_TRUE(window->entryBar()->barcodeBox()->text().isEmpty());
 }
 
-TEST_F(SalesWindowTest, F2RefusesAnEmptyInvoiceAndDoesNothingOnASavedOne) {
+TEST_P(SalesWindowTest, F2RefusesAnEmptyInvoiceAndDoesNothingOnASavedOne) {
   openSales();
   window->newInvoice();
   press(Qt::Key_F2);
@@ -231,7 +231,7 @@ TEST_F(SalesWindowTest, F2RefusesAnEmptyInvoiceAndDoesNothingOnASavedOne) {
   EXPECT_FALSE(window->paymentPanel()->isVisible());
 }
 
-TEST_F(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {
+TEST_P(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {
   openSales();
   window->newInvoice();
   scan(QStringLiteral("pie"));
@@ -245,7 +245,7 @@ TEST_F(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {
   EXPECT_FALSE(window->paymentPanel()->isVisible());
 }
 
-TEST_F(SalesWindowTest, DeletingTheLastLineLeavesZeroTotals) {
+TEST_P(SalesWindowTest, DeletingTheLastLineLeavesZeroTotals) {
   openSales();
   window->newInvoice();
   scan(QStringLiteral("111"));
@@ -258,7 +258,7 @@ TEST_F(SalesWindowTest, DeletingTheLastLineLeavesZeroTotals) {
   EXPECT_EQ(header("TotalQty"), 0);
 }
 
-TEST_F(SalesWindowTest, TheHeaderViewShowsOnlyThisStationsInvoices) {
+TEST_P(SalesWindowTest, TheHeaderViewShowsOnlyThisStationsInvoices) {
   sql(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Sales_Main_Id", "POSID", "Save1") VALUES )"
                      R"((10, 1, 1), (11, 2, 1), (12, 1, 1), (13, 2, 1), (14, 1, 1))"));
   setCompany(QStringLiteral("POSID"), 2);
@@ -279,15 +279,18 @@ TEST_F(SalesWindowTest, TheHeaderViewShowsOnlyThisStationsInvoices) {
   EXPECT_EQ(invoice(), 11);
 }
 
-TEST_F(SalesWindowTest, AStationWithoutInvoicesStartsItsFirstOne) {
+TEST_P(SalesWindowTest, AStationWithoutInvoicesStartsItsFirstOne) {
   sql(QStringLiteral(
       R"(INSERT INTO "Sales_Main" ("Sales_Main_Id", "POSID", "Save1") VALUES (10, 1, 1))"));
   setCompany(QStringLiteral("POSID"), 5);
   openSales();
-  EXPECT_GT(invoice(), 10);
+  EXPECT_NE(invoice(), 10); // a new one, not the other station's
   EXPECT_EQ(header("POSID"), 5);
   EXPECT_EQ(headers().recordCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SalesWindowTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::sales::ui
