@@ -314,7 +314,7 @@ void RecordSet::setFilter(const QString& text) {
     loadFromStart();
 }
 
-void RecordSet::setSort(const QString& fieldName) {
+void RecordSet::setSort(const QString& fieldName, Qt::SortOrder order) {
   if (!fieldName.isEmpty() && !querySql_.isEmpty() && fields_.empty())
     throw Error(QStringLiteral("Open the query before sorting it."));
   const QString name =
@@ -323,6 +323,7 @@ void RecordSet::setSort(const QString& fieldName) {
   const QVariant key =
       isOpen() && current_ >= 0 && keyIndex_ >= 0 ? keyOf(currentRowData()) : QVariant();
   sort_ = name;
+  sortOrder_ = order;
   if (isOpen())
     loadAround(key);
 }

@@ -87,8 +87,12 @@ public:
   // Filter and sort. A malformed filter throws FilterError and changes nothing.
   void setFilter(const QString& text);
   const QString& filter() const { return filter_.text(); }
-  void setSort(const QString& field); // empty: the table's key order
+  // Orders by the field, then by the key in the same direction; an empty field orders by the
+  // key alone. Descending is the exact reverse of ascending: nulls first going up, last going
+  // down. The current row stays current.
+  void setSort(const QString& field, Qt::SortOrder order = Qt::AscendingOrder);
   const QString& sort() const { return sort_; }
+  Qt::SortOrder sortOrder() const { return sortOrder_; }
 
   // Shows only the rows whose `linkField` equals `masterField` of the master's current row,
   // following the master as it moves.
@@ -207,6 +211,7 @@ private:
   FilterExpression filter_;
   bool inMemoryFilter_ = false; // the filter names a field SQL cannot reach
   QString sort_;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   RecordSet* master_ = nullptr;
   QString masterField_;
   QString linkField_;

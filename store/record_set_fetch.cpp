@@ -102,30 +102,32 @@ std::vector<RecordSet::Row> RecordSet::fetch(Direction direction, const Row* anc
   const Field* sortField =
       sort_.isEmpty() || fields_[size_t(keyIndex_)].name == sort_ ? nullptr : findField(sort_);
   const QString sort = sortField ? sortField->sqlExpression : QString();
-  const bool forward = direction == Direction::Forward;
+  // Reading a descending set forward is reading the ascending one backward: one keyset
+  // condition and one ORDER BY for each direction of the engine's ascending order.
+  const bool ascending = (direction == Direction::Forward) == (sortOrder_ == Qt::AscendingOrder);
   if (anchor) {
-    const QString after = forward ? QStringLiteral(">") : QStringLiteral("<");
+    const QString after = ascending ? QStringLiteral(">") : QStringLiteral("<");
     condition.parameters.insert(QStringLiteral("k1"), keyOf(*anchor));
     QString keyset = QStringLiteral("%1 %2 :k1").arg(key, after);
     if (sortField) {
       const QVariant& sortValue = anchor->values.at(sortField - fields_.data());
       if (sortValue.isNull()) {
-        keyset = forward
+        keyset = ascending
                      ? QStringLiteral("((%1 IS NULL AND %2) OR %1 IS NOT NULL)").arg(sort, keyset)
                      : QStringLiteral("(%1 IS NULL AND %2)").arg(sort, keyset);
       } else {
         condition.parameters.insert(QStringLiteral("k0"), sortValue);
         keyset = QStringLiteral("(%1 %2 :k0 OR (%1 = :k0 AND %3)%4)")
                      .arg(sort, after, keyset,
-                          forward ? QString() : QStringLiteral(" OR %1 IS NULL").arg(sort));
+                          ascending ? QString() : QStringLiteral(" OR %1 IS NULL").arg(sort));
       }
     }
     conditions << keyset;
   }
-  QString order = forward ? key + QStringLiteral(" ASC") : key + QStringLiteral(" DESC");
+  QString order = ascending ? key + QStringLiteral(" ASC") : key + QStringLiteral(" DESC");
   if (sortField)
-    order = (forward ? sort + QStringLiteral(" ASC NULLS FIRST, ")
-                     : sort + QStringLiteral(" DESC NULLS LAST, ")) +
+    order = (ascending ? sort + QStringLiteral(" ASC NULLS FIRST, ")
+                       : sort + QStringLiteral(" DESC NULLS LAST, ")) +
             order;
 
   const QueryResult result = connection().query(
@@ -180,6 +182,9 @@ std::vector<RecordSet::Row> RecordSet::fetchAll() {
       return lessThan(a.values.at(index), b.values.at(index));
     });
   }
+  // The exact reverse of ascending, rows of equal value included.
+  if (sortOrder_ == Qt::DescendingOrder)
+    std::reverse(rows.begin(), rows.end());
   return rows;
 }
 

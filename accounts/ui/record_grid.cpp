@@ -2,32 +2,14 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSortFilterProxyModel>
 
 namespace veltra::accounts {
-
-namespace {
-
-// Shows the grid's rows in the record set's order, or in exactly the reverse of it. The
-// record set sorts ascending only; its reverse is the descending order of the same column.
-class RowOrder : public QSortFilterProxyModel {
-public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
-  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-    return left.row() < right.row();
-  }
-};
-
-} // namespace
 
 RecordGrid::RecordGrid(store::RecordSet& rows, QList<ui::RecordSetModel::Column> columns,
                        bool titleSorting, QWidget* parent)
     : QTableView(parent), rows_(rows),
-      model_(new ui::RecordSetModel(rows, std::move(columns), this)), order_(new RowOrder(this)) {
-  order_->setSourceModel(model_);
-  setModel(order_);
+      model_(new ui::RecordSetModel(rows, std::move(columns), this)) {
+  setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,14 +38,13 @@ RecordGrid::RecordGrid(store::RecordSet& rows, QList<ui::RecordSetModel::Column>
               return;
             following_ = true;
             try {
-              model_->makeCurrent(order_->mapToSource(current).row());
+              model_->makeCurrent(current.row());
             } catch (const store::Error& error) {
               Q_EMIT refused(error.message());
             }
             following_ = false;
           });
   connect(&rows_, &store::RecordSet::currentChanged, this, &RecordGrid::showCurrent);
-  connect(model_, &QAbstractItemModel::modelReset, this, &RecordGrid::readAllWhenReversed);
   connect(model_, &QAbstractItemModel::modelReset, this, &RecordGrid::showCurrent,
           Qt::QueuedConnection);
 }
@@ -73,11 +54,10 @@ void RecordGrid::sortBy(int column, Qt::SortOrder order) {
   sortOrder_ = order;
   horizontalHeader()->setSortIndicator(column, order);
   try {
-    rows_.setSort(column < 0 ? QString() : model_->columns().at(column).field);
+    rows_.setSort(column < 0 ? QString() : model_->columns().at(column).field, order);
   } catch (const store::Error& error) {
     Q_EMIT refused(error.message());
   }
-  readAllWhenReversed();
   showCurrent();
 }
 
@@ -86,25 +66,13 @@ void RecordGrid::titleClicked(int column) {
   sortBy(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void RecordGrid::readAllWhenReversed() {
-  if (sortColumn_ >= 0 && sortOrder_ == Qt::DescendingOrder) {
-    // The reverse order needs the last row first: the grid reads every row the set selects.
-    while (model_->canFetchMore({}))
-      model_->fetchMore({});
-    order_->sort(0, Qt::DescendingOrder);
-  } else {
-    order_->sort(-1);
-  }
-}
-
 void RecordGrid::showCurrent() {
   if (following_)
     return;
   following_ = true;
   const int row = model_->currentRow();
   const QModelIndex shown =
-      row >= 0 ? order_->mapFromSource(model_->index(row, std::max(0, currentIndex().column())))
-               : QModelIndex();
+      row >= 0 ? model_->index(row, std::max(0, currentIndex().column())) : QModelIndex();
   if (shown.isValid() && currentIndex().row() != shown.row()) {
     setCurrentIndex(shown);
     scrollTo(shown);

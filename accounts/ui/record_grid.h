@@ -4,13 +4,12 @@
 
 #include <QTableView>
 
-class QSortFilterProxyModel;
-
 namespace veltra::accounts {
 
 // A list grid over a record set, on the record set's current row. With title sorting, a
-// click on a column title sorts by that column ascending, a second click on the same
-// column descending, and the next ascending again. Enter and double-click choose the row.
+// click on a column title sorts the record set by that column ascending, a second click on
+// the same column descending, and the next ascending again; the grid reads the sorted rows a
+// page at a time either way. Enter and double-click choose the row.
 class RecordGrid : public QTableView {
   Q_OBJECT
 
@@ -19,7 +18,7 @@ public:
              QWidget* parent = nullptr);
 
   ui::RecordSetModel* recordModel() const { return model_; }
-  // Sorts as a title click would; column -1 returns to the table's key order.
+  // Sorts as a title click would; column -1 sorts by the table's key.
   void sortBy(int column, Qt::SortOrder order);
   int sortColumn() const { return sortColumn_; }
   Qt::SortOrder sortOrder() const { return sortOrder_; }
@@ -34,11 +33,9 @@ protected:
 private:
   void titleClicked(int column);
   void showCurrent();
-  void readAllWhenReversed();
 
   store::RecordSet& rows_;
   ui::RecordSetModel* model_;
-  QSortFilterProxyModel* order_;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   bool following_ = false;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace veltra::store {
 namespace {
 
@@ -53,6 +55,34 @@ protected:
       values << set.value(field).toString();
     return values;
   }
+  // The rows from the last to the first, in the order prior() reaches them.
+  static QStringList walkBackward(RecordSet& set, const QString& field) {
+    QStringList values;
+    for (set.last(); !set.atStart(); set.prior())
+      values << set.value(field).toString();
+    return values;
+  }
+  // The rows as a grid reads them, a page at a time, without moving the current row.
+  static QStringList gridColumn(RecordSet& set, const QString& field) {
+    constexpr int kGridPage = 70;
+    const qsizetype index = set.findField(field) - set.fields().data();
+    std::vector<QVariantList> held;
+    for (;;) {
+      std::vector<QVariantList> page =
+          set.gridRows(held.empty() ? nullptr : &held.back(), qsizetype(held.size()), kGridPage);
+      held.insert(held.end(), page.begin(), page.end());
+      if (int(page.size()) < kGridPage)
+        break;
+    }
+    QStringList values;
+    for (const QVariantList& row : held)
+      values << row.at(index).toString();
+    return values;
+  }
+  static QStringList reversed(QStringList values) {
+    std::reverse(values.begin(), values.end());
+    return values;
+  }
 
   TestDatabase database{GetParam()};
   std::unique_ptr<Connection> db = database.connect(test::uniqueConnectionName());
@@ -90,21 +120,112 @@ TEST_P(RecordSetTest, MovesThroughItsRowsAndReportsBothEnds) {
 }
 
 TEST_P(RecordSetTest, WalksPageAfterPageInSortOrderBothWays) {
-  addItems(2600);
-  auto items = recordSet(QStringLiteral("Stock"));
-  items->setSort(QStringLiteral("Arabic_Name"));
-  items->open();
-  QStringList expected;
-  const QueryResult ordered = db->query(QStringLiteral(
-      R"(SELECT "Lineno" FROM "Stock" ORDER BY "Arabic_Name" ASC NULLS FIRST, "Lineno" ASC)"));
-  for (qsizetype i = 0; i < ordered.rowCount(); ++i)
-    expected << ordered.value(i, 0).toString();
-  EXPECT_EQ(walkForward(*items, QStringLiteral("Lineno")), expected);
+  addItems(2600); // more than the window of rows kept around the current one
+  const struct {
+    Qt::SortOrder order;
+    const char* orderBy;
+  } orders[] = {
+      {Qt::AscendingOrder, R"("Arabic_Name" ASC NULLS FIRST, "Lineno" ASC)"},
+      {Qt::DescendingOrder, R"("Arabic_Name" DESC NULLS LAST, "Lineno" DESC)"},
+  };
+  for (const auto& sorted : orders) {
+    SCOPED_TRACE(sorted.orderBy);
+    auto items = recordSet(QStringLiteral("Stock"));
+    items->setSort(QStringLiteral("Arabic_Name"), sorted.order);
+    items->open();
+    EXPECT_EQ(items->sortOrder(), sorted.order);
+    QStringList expected;
+    const QueryResult ordered =
+        db->query(QStringLiteral(R"(SELECT "Lineno" FROM "Stock" ORDER BY %1)")
+                      .arg(QLatin1String(sorted.orderBy)));
+    for (qsizetype i = 0; i < ordered.rowCount(); ++i)
+      expected << ordered.value(i, 0).toString();
+    EXPECT_EQ(walkForward(*items, QStringLiteral("Lineno")), expected);
+    EXPECT_EQ(walkBackward(*items, QStringLiteral("Lineno")), reversed(expected));
+  }
+}
 
-  QStringList backwards;
-  for (items->last(); !items->atStart(); items->prior())
-    backwards.prepend(items->value(u"Lineno").toString());
-  EXPECT_EQ(backwards, expected);
+// Every way of reading a descending set gives the ascending rows reversed, ties and rows
+// without a value included: paged from the database, or held whole under a filter only C++
+// computes.
+TEST_P(RecordSetTest, DescendingIsTheExactReverseOfAscending) {
+  addItems(250); // names repeat, every tenth has none
+  const struct {
+    const char* sort;
+    const char* filter;
+    int rows;
+  } cases[] = {
+      {"Arabic_Name", "", 250},
+      {"", "", 250},       // the key alone
+      {"Lineno", "", 250}, // the key named
+      {"Arabic_Name", "Qty > 37", 213},
+      {"Arabic_Name", "Twice > 74", 213},
+  };
+  for (const auto& sorted : cases) {
+    SCOPED_TRACE(std::string(sorted.sort) + " where " + sorted.filter);
+    const auto items = [&](Qt::SortOrder order) {
+      auto set = recordSet(QStringLiteral("Stock"));
+      set->addCalculatedField(QStringLiteral("Twice"), ColumnType::Real,
+                              [](const RowReader& row) { return row.number(u"Qty") * 2; });
+      set->setSort(QString::fromLatin1(sorted.sort), order);
+      set->setFilter(QString::fromLatin1(sorted.filter));
+      set->open();
+      return set;
+    };
+    const QString code = QStringLiteral("Sub_Catagory_id");
+    auto ascending = items(Qt::AscendingOrder);
+    const QStringList up = walkForward(*ascending, code);
+    ASSERT_EQ(up.size(), sorted.rows);
+
+    auto descending = items(Qt::DescendingOrder);
+    EXPECT_EQ(descending->recordCount(), sorted.rows);
+    EXPECT_EQ(walkForward(*descending, code), reversed(up));
+    EXPECT_EQ(walkBackward(*descending, code), up);
+    EXPECT_EQ(gridColumn(*descending, code), reversed(up));
+  }
+}
+
+TEST_P(RecordSetTest, LocateInADescendingSetContinuesInItsOrder) {
+  addItems(250);
+  auto items = recordSet(QStringLiteral("Stock"));
+  items->setSort(QStringLiteral("Arabic_Name"), Qt::DescendingOrder);
+  items->open();
+  const QString code = QStringLiteral("Sub_Catagory_id");
+  const QStringList order = walkForward(*items, code);
+  ASSERT_EQ(order.size(), 250);
+  // The highest name with its highest code first; the rows without a name last, lowest code last.
+  EXPECT_EQ(order.first(), QStringLiteral("244"));
+  EXPECT_EQ(order.last(), QStringLiteral("10"));
+
+  const struct {
+    const char* field;
+    QVariant value;
+    const char* found;
+  } cases[] = {
+      {"Sub_Catagory_id", 137, "137"},
+      {"Arabic_Name", QStringLiteral("name 3"), "248"}, // the first row of that name going down
+      {"Arabic_Name", QVariant(), "250"},               // the first row without a name
+      {"Sub_Catagory_id", 244, "244"},
+      {"Sub_Catagory_id", 10, "10"},
+  };
+  constexpr int kSteps = 150; // more than a page either way
+  for (const auto& wanted : cases) {
+    SCOPED_TRACE(wanted.found);
+    const int at = int(order.indexOf(QLatin1String(wanted.found)));
+    ASSERT_TRUE(items->locate(QString::fromLatin1(wanted.field), wanted.value));
+    EXPECT_EQ(items->text(code), QLatin1String(wanted.found));
+    QStringList onward{items->text(code)};
+    for (items->next(); !items->atEnd() && onward.size() < kSteps; items->next())
+      onward << items->text(code);
+    EXPECT_EQ(onward, order.mid(at, kSteps));
+
+    ASSERT_TRUE(items->locate(QString::fromLatin1(wanted.field), wanted.value));
+    QStringList before{items->text(code)};
+    for (items->prior(); !items->atStart() && before.size() < kSteps; items->prior())
+      before.prepend(items->text(code));
+    const int from = std::max(0, at - kSteps + 1);
+    EXPECT_EQ(before, order.mid(from, at - from + 1));
+  }
 }
 
 TEST_P(RecordSetTest, SortingKeepsTheCurrentRow) {
@@ -116,6 +237,17 @@ TEST_P(RecordSetTest, SortingKeepsTheCurrentRow) {
   EXPECT_EQ(items->integer(u"Sub_Catagory_id"), 17);
   items->next();
   EXPECT_GE(items->text(u"Arabic_Name"), QStringLiteral("name 3"));
+
+  // Items 3, 17 and 24 share a name; going down, 3 follows 17.
+  ASSERT_TRUE(items->locate(QStringLiteral("Sub_Catagory_id"), 17));
+  items->setSort(QStringLiteral("Arabic_Name"), Qt::DescendingOrder);
+  EXPECT_EQ(items->integer(u"Sub_Catagory_id"), 17);
+  items->next();
+  EXPECT_EQ(items->integer(u"Sub_Catagory_id"), 3);
+  items->setSort(QString(), Qt::DescendingOrder);
+  EXPECT_EQ(items->integer(u"Sub_Catagory_id"), 3);
+  items->next();
+  EXPECT_EQ(items->integer(u"Sub_Catagory_id"), 2);
 }
 
 TEST_P(RecordSetTest, FilterSelectsRowsAndMovesToTheFirstMatch) {
@@ -442,6 +574,9 @@ TEST_P(RecordSetTest, AFixedQueryIsReadOnlyAndFiltersAndSorts) {
   EXPECT_EQ(query->recordCount(), 3);
   query->setSort(QStringLiteral("Qty"));
   EXPECT_EQ(query->number(u"Qty"), 18);
+  query->setSort(QStringLiteral("Qty"), Qt::DescendingOrder);
+  EXPECT_EQ(walkForward(*query, QStringLiteral("Qty")),
+            (QStringList{QStringLiteral("20"), QStringLiteral("19"), QStringLiteral("18")}));
   EXPECT_THROW(query->insert(), Error);
   EXPECT_THROW(query->edit(), Error);
 }

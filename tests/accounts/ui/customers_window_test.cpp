@@ -2,6 +2,7 @@
 #include "accounts/ui/customers_window.h"
 #include "accounts/ui/suppliers_window.h"
 #include "shell/rights.h"
+#include "store/transaction.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
 
 #include <QGroupBox>
@@ -26,6 +27,48 @@ protected:
     main().execute(QStringLiteral(
         R"(INSERT INTO "Costumers" ("Costumer_name", "Costumer_Phone", "Start_balance_cr", "cr", "dr", "netbalance") )"
         R"(VALUES ('Omar', '300', 0, 0, 0, 0), ('Ali', '100', 0, 30, 0, 30), ('Bilal', '200', 0, 0, 5, -5))"));
+  }
+  // `count` customers: "Zaid Stores" first, then names that repeat, every ninth without one.
+  void addManyCustomers(int count) {
+    store::Transaction transaction(main());
+    for (int customer = 1; customer <= count; ++customer) {
+      QVariant name;
+      if (customer == 1)
+        name = QStringLiteral("Zaid Stores");
+      else if (customer % 9 != 0)
+        name = QStringLiteral("Customer %1").arg(customer * 37 % 120, 3, 10, QLatin1Char('0'));
+      main().execute(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES (:name))"),
+                     {{QStringLiteral("name"), name}});
+    }
+    transaction.commit();
+  }
+  // The customers' codes in an order the engine sorts them by.
+  QStringList codesOrderedBy(const QString& orderBy) {
+    const store::QueryResult rows = main().query(
+        QStringLiteral(R"(SELECT "Costumer_id" FROM "Costumers" ORDER BY %1)").arg(orderBy));
+    QStringList codes;
+    for (qsizetype row = 0; row < rows.rowCount(); ++row)
+      codes << rows.value(row, 0).toString();
+    return codes;
+  }
+  void clickTitle(int section) {
+    QHeaderView* titles = qobject_cast<QTableView*>(list)->horizontalHeader();
+    QTest::mouseClick(
+        titles->viewport(), Qt::LeftButton, {},
+        QPoint(titles->sectionViewportPosition(section) + titles->sectionSize(section) / 2,
+               titles->height() / 2));
+  }
+  // Goes to the grid's last row until no further page comes, as a user pressing Ctrl+End
+  // would; then the codes of all its rows, top to bottom.
+  QStringList readToTheEnd() {
+    list->setFocus();
+    int held = -1;
+    while (list->model()->rowCount() != held) {
+      held = list->model()->rowCount();
+      QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+      QCoreApplication::processEvents();
+    }
+    return column(list, 0);
   }
   QLineEdit* box(const char* field) {
     return window->findChild<QLineEdit*>(QString::fromLatin1(field));
@@ -123,13 +166,6 @@ TEST_F(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
   QTest::keyClick(search, Qt::Key_Delete);
   EXPECT_EQ(column(list, 1).size(), 3);
 
-  QHeaderView* titles = qobject_cast<QTableView*>(list)->horizontalHeader();
-  const auto clickTitle = [&](int section) {
-    QTest::mouseClick(
-        titles->viewport(), Qt::LeftButton, {},
-        QPoint(titles->sectionViewportPosition(section) + titles->sectionSize(section) / 2,
-               titles->height() / 2));
-  };
   const QStringList byName{QStringLiteral("Ali"), QStringLiteral("Bilal"), QStringLiteral("Omar")};
   const QStringList byNameDown{QStringLiteral("Omar"), QStringLiteral("Bilal"),
                                QStringLiteral("Ali")};
@@ -152,6 +188,45 @@ TEST_F(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(session->sdata().recordSet(QStringLiteral("Costumers")).text(u"Costumer_name"),
             QStringLiteral("Omar"));
+}
+
+TEST_F(CustomersWindowTest, TitleClicksSortManyCustomersUpDownUpReadingAPageAtATime) {
+  constexpr int kCustomers = 450;
+  addManyCustomers(kCustomers);
+  showWindow();
+  store::RecordSet& customers = session->sdata().recordSet(QStringLiteral("Costumers"));
+  const QStringList up =
+      codesOrderedBy(QStringLiteral(R"("Costumer_name" ASC NULLS FIRST, "Costumer_id" ASC)"));
+  const QStringList down =
+      codesOrderedBy(QStringLiteral(R"("Costumer_name" DESC NULLS LAST, "Costumer_id" DESC)"));
+  ASSERT_EQ(up.size(), kCustomers);
+  ASSERT_EQ(down.first(), QStringLiteral("1")); // Zaid Stores, the current customer
+  QHeaderView* titles = qobject_cast<QTableView*>(list)->horizontalHeader();
+
+  clickTitle(1);
+  EXPECT_EQ(titles->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(readToTheEnd(), up);
+
+  clickTitle(1);
+  EXPECT_EQ(titles->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(customers.sortOrder(), Qt::DescendingOrder);
+  // The grid shows the current customer at the top without reading every customer first.
+  EXPECT_EQ(list->currentIndex().row(), 0);
+  EXPECT_LT(list->model()->rowCount(), kCustomers);
+  EXPECT_EQ(readToTheEnd(), down);
+  EXPECT_EQ(customers.text(u"Costumer_id"), down.last());
+  // Moving in the grid moves the record set, across the pages it read.
+  QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(customers.text(u"Costumer_id"), down.first());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(customers.text(u"Costumer_id"), down.at(1));
+  QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+
+  clickTitle(1);
+  EXPECT_EQ(titles->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(list->currentIndex().row(), 0); // the last customer going down is the first going up
+  EXPECT_LT(list->model()->rowCount(), kCustomers);
+  EXPECT_EQ(readToTheEnd(), up);
 }
 
 TEST_F(CustomersWindowTest, DeleteTakesOnlyACustomerWithNoBalanceAndAsksFirst) {
