@@ -114,6 +114,13 @@ public:
   // after `last` (the values of the last row the grid holds; nullptr from the first row).
   // `held` is how many rows the grid holds already.
   std::vector<QVariantList> gridRows(const QVariantList* last, qsizetype held, int limit);
+  // Up to `limit` rows before `first` (the values of the first row the grid holds), in the
+  // set's order, without moving the current row. Only a paged set has rows to give: a grid
+  // reads a set held whole from its first row.
+  std::vector<QVariantList> gridRowsBefore(const QVariantList& first, int limit);
+  // Whether the set reads its rows a page at a time (a table with a key and a filter SQL can
+  // evaluate) rather than holding them all.
+  bool isPaged() const { return keyIndex_ >= 0 && !inMemoryFilter_ && querySql_.isEmpty(); }
   // The rows the set holds from its first row on, and whether they are all of its rows, so a
   // grid starts from them instead of reading them again; nothing when it holds another stretch.
   struct HeldRows {
@@ -164,7 +171,6 @@ private:
   int fieldIndex(QStringView name) const; // throws for an unknown field
   void addField(Field field);
   const QVariant& keyOf(const Row& row) const;
-  bool isPaged() const { return keyIndex_ >= 0 && !inMemoryFilter_ && querySql_.isEmpty(); }
 
   // Fetching (record_set_fetch.cpp).
   FilterColumnResolver filterResolver() const;

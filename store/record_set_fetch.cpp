@@ -204,6 +204,19 @@ std::vector<QVariantList> RecordSet::gridRows(const QVariantList* last, qsizetyp
   return rows;
 }
 
+std::vector<QVariantList> RecordSet::gridRowsBefore(const QVariantList& first, int limit) {
+  requireOpen();
+  std::vector<QVariantList> rows;
+  if (!isPaged())
+    return rows;
+  const Row anchor{first};
+  std::vector<Row> page = fetch(Direction::Backward, &anchor, limit);
+  // Read nearest first; the grid wants them in the set's order.
+  for (auto row = page.rbegin(); row != page.rend(); ++row)
+    rows.push_back(std::move(row->values));
+  return rows;
+}
+
 std::optional<RecordSet::HeldRows> RecordSet::rowsHeldFromStart() const {
   if (!isOpen() || !startLoaded_ || isEditing())
     return std::nullopt;

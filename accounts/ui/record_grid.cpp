@@ -47,6 +47,7 @@ RecordGrid::RecordGrid(store::RecordSet& rows, QList<ui::RecordSetModel::Column>
   connect(&rows_, &store::RecordSet::currentChanged, this, &RecordGrid::showCurrent);
   connect(model_, &QAbstractItemModel::modelReset, this, &RecordGrid::showCurrent,
           Qt::QueuedConnection);
+  ui::readEarlierRowsNearTheTop(this, model_);
 }
 
 void RecordGrid::sortBy(int column, Qt::SortOrder order) {
@@ -74,6 +75,7 @@ void RecordGrid::showCurrent() {
   const QModelIndex shown =
       row >= 0 ? model_->index(row, std::max(0, currentIndex().column())) : QModelIndex();
   if (shown.isValid() && currentIndex().row() != shown.row()) {
+    doItemsLayout(); // laid out for the rows held now: a stale bottom would read on
     setCurrentIndex(shown);
     scrollTo(shown);
   }

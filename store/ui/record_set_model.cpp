@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 namespace veltra::ui {
@@ -11,6 +13,12 @@ namespace veltra::ui {
 namespace {
 
 constexpr int kPageSize = 200;
+// A new window shows this many rows above the current one, and a page below it.
+constexpr int kRowsBeforeCurrent = 100;
+// The farthest the grid reads on to reach the current row; beyond, it starts a window there.
+constexpr int kReadOnLimit = 3 * kPageSize;
+// How close to the top of its rows a view comes before it reads the page before them.
+constexpr int kNearTheTop = 50;
 
 QString shown(const store::Field& field, const QVariant& value) {
   if (value.isNull())
@@ -127,20 +135,42 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 bool RecordSetModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && !complete_ && recordSet_.isOpen();
+  return !parent.isValid() && !endReached_ && recordSet_.isOpen();
 }
 
 void RecordSetModel::fetchMore(const QModelIndex& parent) {
   if (!canFetchMore(parent))
     return;
+  if (rows_.empty())
+    startReached_ = true; // with nothing held (every row of a window deleted), from the start
   std::vector<QVariantList> page = recordSet_.gridRows(rows_.empty() ? nullptr : &rows_.back(),
                                                        qsizetype(rows_.size()), kPageSize);
-  complete_ = int(page.size()) < kPageSize;
+  endReached_ = int(page.size()) < kPageSize;
+  append(std::move(page));
+}
+
+bool RecordSetModel::canFetchBefore() const { return !startReached_ && recordSet_.isOpen(); }
+
+int RecordSetModel::fetchBefore() {
+  if (!canFetchBefore() || rows_.empty())
+    return 0;
+  std::vector<QVariantList> page = recordSet_.gridRowsBefore(rows_.front(), kPageSize);
+  startReached_ = int(page.size()) < kPageSize;
   if (page.empty())
+    return 0;
+  beginInsertRows({}, 0, int(page.size()) - 1);
+  rows_.insert(rows_.begin(), std::make_move_iterator(page.begin()),
+               std::make_move_iterator(page.end()));
+  endInsertRows();
+  return int(page.size());
+}
+
+void RecordSetModel::append(std::vector<QVariantList> rows) {
+  if (rows.empty())
     return;
-  beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size()) - 1);
-  for (QVariantList& row : page)
-    rows_.push_back(std::move(row));
+  beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size()) - 1);
+  rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+               std::make_move_iterator(rows.end()));
   endInsertRows();
 }
 
@@ -168,24 +198,60 @@ void RecordSetModel::makeCurrent(int row) {
 
 int RecordSetModel::currentRow() {
   const store::Field* key = recordSet_.keyField();
-  if (!key || recordSet_.isEmpty())
+  // The row being inserted reaches the grid when it is saved.
+  if (!key || recordSet_.isEmpty() || recordSet_.state() == store::RecordSetState::Inserting)
     return -1;
   const QVariant wanted = recordSet_.value(key->name);
   int row = rowOfKey(wanted);
-  while (row < 0 && canFetchMore({})) {
-    fetchMore({});
-    row = rowOfKey(wanted);
+  if (row >= 0)
+    return row;
+  if (!recordSet_.isPaged()) {
+    // A set held whole is read in place, without a query.
+    while (row < 0 && canFetchMore({})) {
+      fetchMore({});
+      row = rowOfKey(wanted);
+    }
+    return row;
   }
-  return row;
+  if (!readOnTo(wanted)) {
+    beginResetModel();
+    holdRowsAround(recordSet_.currentValues());
+    endResetModel();
+  }
+  return rowOfKey(wanted);
+}
+
+// Reads on, a page at a time, to the row with the key when it lies within kReadOnLimit rows
+// of the last row held.
+bool RecordSetModel::readOnTo(const QVariant& key) {
+  for (int read = 0; read < kReadOnLimit && canFetchMore({}); read += kPageSize) {
+    fetchMore({});
+    if (rowOfKey(key) >= 0)
+      return true;
+  }
+  return false;
+}
+
+void RecordSetModel::holdRowsAround(const QVariantList& current) {
+  std::vector<QVariantList> before = recordSet_.gridRowsBefore(current, kRowsBeforeCurrent);
+  std::vector<QVariantList> after = recordSet_.gridRows(&current, 0, kPageSize);
+  startReached_ = int(before.size()) < kRowsBeforeCurrent;
+  endReached_ = int(after.size()) < kPageSize;
+  rows_.assign(std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
+  rows_.push_back(current);
+  rows_.insert(rows_.end(), std::make_move_iterator(after.begin()),
+               std::make_move_iterator(after.end()));
 }
 
 void RecordSetModel::reset() {
   beginResetModel();
   rows_.clear();
-  complete_ = false;
+  startReached_ = true;
+  endReached_ = false;
   if (std::optional<store::RecordSet::HeldRows> held = recordSet_.rowsHeldFromStart()) {
-    rows_ = std::move(held->rows);
-    complete_ = held->complete;
+    rows_.assign(std::make_move_iterator(held->rows.begin()),
+                 std::make_move_iterator(held->rows.end()));
+    endReached_ = held->complete;
   }
   endResetModel();
 }
@@ -201,8 +267,8 @@ void RecordSetModel::refreshCurrent() {
       rows_[size_t(row)] = values;
       Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
-  } else if (complete_) {
-    // A row saved since the grid read its last page.
+  } else if (startReached_ && endReached_) {
+    // Every row is held, so this one was saved since the grid read its last page.
     beginInsertRows({}, int(rows_.size()), int(rows_.size()));
     rows_.push_back(values);
     endInsertRows();
@@ -231,8 +297,12 @@ void bindToRecordSet(QTableView* view, RecordSetModel* model) {
       return;
     *following = true;
     const int row = model->currentRow();
-    if (row >= 0 && view->currentIndex().row() != row)
+    if (row >= 0 && view->currentIndex().row() != row) {
+      // Laid out for the rows it holds now, the view scrolls to the row without taking a
+      // stale bottom for the end of its rows and reading on.
+      view->doItemsLayout();
       view->setCurrentIndex(model->index(row, std::max(0, view->currentIndex().column())));
+    }
     *following = false;
   };
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
@@ -249,6 +319,22 @@ void bindToRecordSet(QTableView* view, RecordSetModel* model) {
                    });
   QObject::connect(&model->recordSet(), &store::RecordSet::currentChanged, view, showCurrent);
   QObject::connect(model, &QAbstractItemModel::modelReset, view, showCurrent, Qt::QueuedConnection);
+  readEarlierRowsNearTheTop(view, model);
+}
+
+void readEarlierRowsNearTheTop(QTableView* view, RecordSetModel* model) {
+  QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, [view, model] {
+    const int top = view->rowAt(0);
+    if (top < 0 || top >= kNearTheTop || !model->canFetchBefore())
+      return;
+    const int added = model->fetchBefore();
+    if (added == 0)
+      return;
+    // The rows on screen stay put: the new rows go above the top.
+    view->doItemsLayout();
+    view->scrollTo(model->index(top + added, std::max(0, view->currentIndex().column())),
+                   QAbstractItemView::PositionAtTop);
+  });
 }
 
 } // namespace veltra::ui
