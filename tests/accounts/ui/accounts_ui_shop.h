@@ -19,9 +19,9 @@
 
 namespace veltra::accounts {
 
-// A SQLite shop with the account rules installed, its first user signed in, and every
-// message box answered by the test.
-class AccountsUiShop : public testing::Test {
+// A shop on the backend of the test's parameter, with the account rules installed, its first user
+// signed in, and every message box answered by the test.
+class AccountsUiShop : public testing::TestWithParam<veltra::test::Backend> {
 protected:
   void SetUp() override {
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
@@ -73,7 +73,7 @@ protected:
     return texts;
   }
 
-  veltra::test::TestDatabase database{veltra::test::Backend::Sqlite};
+  veltra::test::TestDatabase database{GetParam()};
   std::unique_ptr<store::DataModule> sdata;
   std::unique_ptr<shell::Session> session;
   ui::MessageAnswers answers;

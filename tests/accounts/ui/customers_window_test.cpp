@@ -90,7 +90,7 @@ protected:
   QAbstractItemView* list = nullptr;
 };
 
-TEST_F(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
+TEST_P(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
   grant(shell::rights::customerOpeningBalance, true);
   showWindow();
   QAbstractButton* save = button(window.get(), QStringLiteral("Save"));
@@ -124,7 +124,7 @@ TEST_F(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
   EXPECT_EQ(box("balance")->text(), QStringLiteral("9.5"));
 }
 
-TEST_F(CustomersWindowTest, ANonNumericAmountIsRefusedWithAMessageAndNothingIsSaved) {
+TEST_P(CustomersWindowTest, ANonNumericAmountIsRefusedWithAMessageAndNothingIsSaved) {
   addCustomers();
   showWindow();
   QTest::keyClick(list, Qt::Key_Return); // the details page of the first customer
@@ -140,7 +140,7 @@ TEST_F(CustomersWindowTest, ANonNumericAmountIsRefusedWithAMessageAndNothingIsSa
             0);
 }
 
-TEST_F(CustomersWindowTest, TheOpeningBalanceNeedsItsRight) {
+TEST_P(CustomersWindowTest, TheOpeningBalanceNeedsItsRight) {
   for (const bool granted : {false, true}) {
     grant(shell::rights::customerOpeningBalance, granted);
     showWindow();
@@ -153,7 +153,7 @@ TEST_F(CustomersWindowTest, TheOpeningBalanceNeedsItsRight) {
   }
 }
 
-TEST_F(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
+TEST_P(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
   addCustomers();
   showWindow();
   auto* search = window->findChild<QLineEdit*>(QStringLiteral("search"));
@@ -190,7 +190,7 @@ TEST_F(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
             QStringLiteral("Omar"));
 }
 
-TEST_F(CustomersWindowTest, TitleClicksSortManyCustomersUpDownUpReadingAPageAtATime) {
+TEST_P(CustomersWindowTest, TitleClicksSortManyCustomersUpDownUpReadingAPageAtATime) {
   constexpr int kCustomers = 450;
   addManyCustomers(kCustomers);
   showWindow();
@@ -229,7 +229,7 @@ TEST_F(CustomersWindowTest, TitleClicksSortManyCustomersUpDownUpReadingAPageAtAT
   EXPECT_EQ(readToTheEnd(), up);
 }
 
-TEST_F(CustomersWindowTest, DeleteTakesOnlyACustomerWithNoBalanceAndAsksFirst) {
+TEST_P(CustomersWindowTest, DeleteTakesOnlyACustomerWithNoBalanceAndAsksFirst) {
   addCustomers();
   showWindow();
   store::RecordSet& customers = session->sdata().recordSet(QStringLiteral("Costumers"));
@@ -250,7 +250,7 @@ TEST_F(CustomersWindowTest, DeleteTakesOnlyACustomerWithNoBalanceAndAsksFirst) {
       0);
 }
 
-TEST_F(CustomersWindowTest, TheSupplierPickerLinksTheChosenSupplier) {
+TEST_P(CustomersWindowTest, TheSupplierPickerLinksTheChosenSupplier) {
   addCustomers();
   main().execute(
       QStringLiteral(R"(INSERT INTO "Supliers" ("Suplier_name") VALUES ('Metro'), ('Noor'))"));
@@ -288,6 +288,9 @@ TEST_F(CustomersWindowTest, TheSupplierPickerLinksTheChosenSupplier) {
                   .isNull());
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomersWindowTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::accounts

@@ -15,7 +15,7 @@ namespace {
 
 using PartyFilesWindowsTest = AccountsUiShop;
 
-TEST_F(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTheChoice) {
+TEST_P(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTheChoice) {
   main().execute(
       QStringLiteral(R"(INSERT INTO "Areafile" ("Areaname") VALUES ('North'), ('South'))"));
   main().execute(
@@ -55,7 +55,7 @@ TEST_F(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTh
             0);
 }
 
-TEST_F(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategories) {
+TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategories) {
   main().execute(
       QStringLiteral(R"(INSERT INTO "Main_Catagory" ("Name_Arabic") VALUES ('Shoes'), ('Bags'))"));
   main().execute(QStringLiteral(R"(INSERT INTO "Salesmane" ("name") VALUES ('Sami'))"));
@@ -96,7 +96,7 @@ TEST_F(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategorie
       4);
 }
 
-TEST_F(PartyFilesWindowsTest, TheAreaGridIsReadOnlyUntilEditAndTakesNewAreas) {
+TEST_P(PartyFilesWindowsTest, TheAreaGridIsReadOnlyUntilEditAndTakesNewAreas) {
   main().execute(QStringLiteral(R"(INSERT INTO "Areafile" ("Areaname") VALUES ('North'))"));
   main().execute(
       QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name", "areyaid") VALUES ('Ali', 1))"));
@@ -128,6 +128,9 @@ TEST_F(PartyFilesWindowsTest, TheAreaGridIsReadOnlyUntilEditAndTakesNewAreas) {
       scalar(QStringLiteral(R"(SELECT "Areaname" FROM "Areafile" WHERE "ID" = 2)")).toString(),
       QStringLiteral("South"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PartyFilesWindowsTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::accounts

@@ -23,7 +23,7 @@ protected:
   std::unique_ptr<PasswordWindow> window;
 };
 
-TEST_F(PasswordWindowTest, EveryBoxMasksWithAStar) {
+TEST_P(PasswordWindowTest, EveryBoxMasksWithAStar) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Password Change"));
   for (const char* name : {"oldPassword", "newPassword", "confirmPassword"}) {
     QLineEdit* edit = box(name);
@@ -45,7 +45,7 @@ struct SaveCase {
   bool changed;
 };
 
-TEST_F(PasswordWindowTest, SaveSaysWhetherThePasswordChanged) {
+TEST_P(PasswordWindowTest, SaveSaysWhetherThePasswordChanged) {
   const SaveCase cases[] = {
       {"wrong old", "guess", "new-word", "new-word", false, "Wron Password enterd", false},
       {"new typed differently", "", "new-word", "new-wrod", false, "Wron Password enterd", false},
@@ -75,13 +75,16 @@ TEST_F(PasswordWindowTest, SaveSaysWhetherThePasswordChanged) {
   }
 }
 
-TEST_F(PasswordWindowTest, ShowingTheWindowAgainEmptiesTheBoxes) {
+TEST_P(PasswordWindowTest, ShowingTheWindowAgainEmptiesTheBoxes) {
   QTest::keyClicks(box("oldPassword"), QStringLiteral("typed"));
   QTest::mouseClick(button(window.get(), QStringLiteral("Exit")), Qt::LeftButton);
   EXPECT_FALSE(window->isVisible());
   window->show();
   EXPECT_TRUE(box("oldPassword")->text().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PasswordWindowTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::shell

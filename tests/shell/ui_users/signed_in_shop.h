@@ -15,8 +15,9 @@
 
 namespace veltra::shell {
 
-// A SQLite shop with its first user signed in, and every message box answered by the test.
-class SignedInShop : public testing::Test {
+// A shop on the backend of the test's parameter, with its first user signed in, and every message
+// box answered by the test.
+class SignedInShop : public testing::TestWithParam<veltra::test::Backend> {
 protected:
   void SetUp() override {
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
@@ -50,7 +51,7 @@ protected:
     return nullptr;
   }
 
-  veltra::test::TestDatabase database{veltra::test::Backend::Sqlite};
+  veltra::test::TestDatabase database{GetParam()};
   std::unique_ptr<store::DataModule> sdata;
   std::unique_ptr<Session> session;
   int adminId = 0;

@@ -49,7 +49,7 @@ protected:
   QTableWidget* grid = nullptr;
 };
 
-TEST_F(UsersWindowTest, TheWindowHasItsCaptionsAndEveryRightInItsGroup) {
+TEST_P(UsersWindowTest, TheWindowHasItsCaptionsAndEveryRightInItsGroup) {
   showWindow();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("User and Rights"));
   EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Code"));
@@ -64,7 +64,7 @@ TEST_F(UsersWindowTest, TheWindowHasItsCaptionsAndEveryRightInItsGroup) {
   }
 }
 
-TEST_F(UsersWindowTest, TogglingARightBoxStoresThatRightAtOnce) {
+TEST_P(UsersWindowTest, TogglingARightBoxStoresThatRightAtOnce) {
   showWindow();
   for (const RightBox& right : rightBoxes()) {
     const QString column = QString::fromLatin1(right.column);
@@ -81,7 +81,7 @@ TEST_F(UsersWindowTest, TogglingARightBoxStoresThatRightAtOnce) {
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(UsersWindowTest, ARightThatCannotBeSavedIsReportedAndShownUnset) {
+TEST_P(UsersWindowTest, ARightThatCannotBeSavedIsReportedAndShownUnset) {
   showWindow();
   main().execute(QStringLiteral(R"(DROP TABLE "Users")"));
   QCheckBox* box = rightBox("profit");
@@ -93,7 +93,7 @@ TEST_F(UsersWindowTest, ARightThatCannotBeSavedIsReportedAndShownUnset) {
   EXPECT_EQ(session->users().state(), store::RecordSetState::Browsing);
 }
 
-TEST_F(UsersWindowTest, MovingInTheGridMakesThatUserCurrentAndShowsTheirRights) {
+TEST_P(UsersWindowTest, MovingInTheGridMakesThatUserCurrentAndShowsTheirRights) {
   const int clerk = insertUser(QStringLiteral("Clerk"), QString(), true);
   showWindow();
   ASSERT_EQ(grid->rowCount(), 2);
@@ -122,7 +122,7 @@ TEST_F(UsersWindowTest, MovingInTheGridMakesThatUserCurrentAndShowsTheirRights) 
   EXPECT_TRUE(stored(adminId, QStringLiteral("setup")).toBool());
 }
 
-TEST_F(UsersWindowTest, CtrlDeleteInTheGridDeletesNobody) {
+TEST_P(UsersWindowTest, CtrlDeleteInTheGridDeletesNobody) {
   insertUser(QStringLiteral("Clerk"), QString(), false);
   showWindow();
   grid->setFocus();
@@ -133,7 +133,7 @@ TEST_F(UsersWindowTest, CtrlDeleteInTheGridDeletesNobody) {
   EXPECT_TRUE(answers.shown.isEmpty());
 }
 
-TEST_F(UsersWindowTest, AddUserAppendsTheTypedNameAndEmptiesTheBox) {
+TEST_P(UsersWindowTest, AddUserAppendsTheTypedNameAndEmptiesTheBox) {
   for (const bool pressEnter : {true, false}) {
     SCOPED_TRACE(pressEnter ? "Enter" : "click");
     showWindow();
@@ -158,7 +158,7 @@ TEST_F(UsersWindowTest, AddUserAppendsTheTypedNameAndEmptiesTheBox) {
   EXPECT_EQ(userCount(), 3);
 }
 
-TEST_F(UsersWindowTest, AddUserWithAnEmptyBoxAddsNobody) {
+TEST_P(UsersWindowTest, AddUserWithAnEmptyBoxAddsNobody) {
   showWindow();
   auto* name = window->findChild<QLineEdit*>(QStringLiteral("newUserName"));
   name->setFocus();
@@ -167,7 +167,7 @@ TEST_F(UsersWindowTest, AddUserWithAnEmptyBoxAddsNobody) {
   EXPECT_EQ(grid->rowCount(), 1);
 }
 
-TEST_F(UsersWindowTest, ChoosingASalesmanInTheListLinksIt) {
+TEST_P(UsersWindowTest, ChoosingASalesmanInTheListLinksIt) {
   const int ali = insertSalesman(QStringLiteral("Ali"));
   const int sara = insertSalesman(QStringLiteral("Sara"));
   showWindow();
@@ -183,7 +183,7 @@ TEST_F(UsersWindowTest, ChoosingASalesmanInTheListLinksIt) {
   EXPECT_EQ(stored(adminId, QStringLiteral("SalesManName")).toString(), QStringLiteral("Sara"));
 }
 
-TEST_F(UsersWindowTest, RemoveSalesmanAccountUnlinksOnlyOnOk) {
+TEST_P(UsersWindowTest, RemoveSalesmanAccountUnlinksOnlyOnOk) {
   const int ali = insertSalesman(QStringLiteral("Ali"));
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
@@ -205,7 +205,7 @@ TEST_F(UsersWindowTest, RemoveSalesmanAccountUnlinksOnlyOnOk) {
   }
 }
 
-TEST_F(UsersWindowTest, ClosingSavesAnEditInProgress) {
+TEST_P(UsersWindowTest, ClosingSavesAnEditInProgress) {
   showWindow();
   store::RecordSet& users = session->users();
   users.edit();
@@ -216,7 +216,7 @@ TEST_F(UsersWindowTest, ClosingSavesAnEditInProgress) {
   EXPECT_TRUE(stored(adminId, QStringLiteral("profit")).toBool());
 }
 
-TEST_F(UsersWindowTest, NoPasswordIsShownAnywhere) {
+TEST_P(UsersWindowTest, NoPasswordIsShownAnywhere) {
   const QString hashed = hashPassword(QStringLiteral("top-secret"));
   main().execute(QStringLiteral(R"(UPDATE "Users" SET "Password" = :p)"),
                  {{QStringLiteral("p"), hashed}});
@@ -251,6 +251,9 @@ TEST_F(UsersWindowTest, NoPasswordIsShownAnywhere) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, UsersWindowTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::shell

@@ -33,7 +33,7 @@ protected:
   }
 };
 
-TEST_F(ItemCreationWindowsTest, AnItemIsCreatedAndCompletedFromTheKeyboard) {
+TEST_P(ItemCreationWindowsTest, AnItemIsCreatedAndCompletedFromTheKeyboard) {
   CreateItemWindow* create = openFromTheItemsWindow();
   type({}, Qt::Key_Return);
   EXPECT_EQ(focusName(), QStringLiteral("name"));
@@ -77,7 +77,7 @@ TEST_F(ItemCreationWindowsTest, AnItemIsCreatedAndCompletedFromTheKeyboard) {
   EXPECT_EQ(items().integer(u"Sub_Catagory_id"), code);
 }
 
-TEST_F(ItemCreationWindowsTest, EnterInTheNameBoxCreatesAndSavesAndADuplicateBarcodeIsRefused) {
+TEST_P(ItemCreationWindowsTest, EnterInTheNameBoxCreatesAndSavesAndADuplicateBarcodeIsRefused) {
   CreateItemWindow* create = openFromTheItemsWindow();
   type(QStringLiteral("5000"), Qt::Key_Return);
   type(QStringLiteral("Milk"), Qt::Key_Return);
@@ -103,7 +103,7 @@ TEST_F(ItemCreationWindowsTest, EnterInTheNameBoxCreatesAndSavesAndADuplicateBar
   EXPECT_FALSE(create->isVisible());
 }
 
-TEST_F(ItemCreationWindowsTest, TheCategoryChooserSearchesAndWritesTheChosenCategory) {
+TEST_P(ItemCreationWindowsTest, TheCategoryChooserSearchesAndWritesTheChosenCategory) {
   CreateItemWindow* create = openFromTheItemsWindow();
   type({}, Qt::Key_Down);
   type(QStringLiteral("Rye bread"), Qt::Key_F3);
@@ -143,6 +143,9 @@ TEST_F(ItemCreationWindowsTest, TheCategoryChooserSearchesAndWritesTheChosenCate
   EXPECT_EQ(stored("Main_Catagory_Name").toString(), QStringLiteral("Bread"));
   EXPECT_EQ(stored("Main_Catagory_id").toInt(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ItemCreationWindowsTest,
+                         testing::ValuesIn(test::nativeBackends()), test::backendTestName);
 
 } // namespace
 } // namespace veltra::stock::ui

@@ -25,7 +25,7 @@ protected:
   }
 };
 
-TEST_F(LookUpWindowsTest, CategoriesAreReadOnlyUntilEditAndWillNotCloseWithABlankOne) {
+TEST_P(LookUpWindowsTest, CategoriesAreReadOnlyUntilEditAndWillNotCloseWithABlankOne) {
   auto* window = show<CategoriesWindow>(QStringLiteral("Categories"));
   auto* grid = child<QTableView>(window, "grid");
   EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Saesl Rs"));
@@ -60,7 +60,7 @@ TEST_F(LookUpWindowsTest, CategoriesAreReadOnlyUntilEditAndWillNotCloseWithABlan
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Main_Catagory")")).toInt(), 2);
 }
 
-TEST_F(LookUpWindowsTest, PickedCategoriesAndManufacturersGoIntoTheCurrentItem) {
+TEST_P(LookUpWindowsTest, PickedCategoriesAndManufacturersGoIntoTheCurrentItem) {
   sql(QStringLiteral(R"(INSERT INTO "Menufacturer" ("menufacturername") VALUES ('Acme'))"));
   auto* stock = show<StockWindow>(QStringLiteral("Stock"));
   child<QAbstractButton>(stock, "chooseCategory")->click();
@@ -86,7 +86,7 @@ TEST_F(LookUpWindowsTest, PickedCategoriesAndManufacturersGoIntoTheCurrentItem) 
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
-TEST_F(LookUpWindowsTest, ListsAddEditAndDeleteRowsFromTheKeyboard) {
+TEST_P(LookUpWindowsTest, ListsAddEditAndDeleteRowsFromTheKeyboard) {
   auto* units = show<ListGridWindow>(QStringLiteral("Units"));
   child<QLineEdit>(units, "newName")->setFocus();
   type(QStringLiteral("Box"), Qt::Key_Return);
@@ -117,6 +117,9 @@ TEST_F(LookUpWindowsTest, ListsAddEditAndDeleteRowsFromTheKeyboard) {
   EXPECT_EQ(answers.shown, QStringList{messages::confirmDeleteRow});
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "CurrencyFile")")).toInt(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, LookUpWindowsTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::stock::ui

@@ -44,7 +44,7 @@ protected:
   QTableView* grid = nullptr;
 };
 
-TEST_F(StockWindowTest, TheAllItemsGridSearchesAsTheUserTypesAndTotalsTheFilter) {
+TEST_P(StockWindowTest, TheAllItemsGridSearchesAsTheUserTypesAndTotalsTheFilter) {
   StockWindow* stock = openStock();
   stock->tabs()->setCurrentIndex(1);
   EXPECT_EQ(stock->tabs()->tabText(1), QStringLiteral("All Items"));
@@ -76,7 +76,7 @@ TEST_F(StockWindowTest, TheAllItemsGridSearchesAsTheUserTypesAndTotalsTheFilter)
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
-TEST_F(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
+TEST_P(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
   setRight(shell::rights::purchasePrice, false);
   openStock();
   ASSERT_EQ(grid->model()->rowCount(), 4);
@@ -88,7 +88,7 @@ TEST_F(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
   EXPECT_FALSE(grid->isColumnHidden(5));
 }
 
-TEST_F(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
+TEST_P(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
   setRight(shell::rights::protectQtyEdit, true);
   StockWindow* stock = openStock();
   auto* price = child<QLineEdit>(stock, "Sales_Price");
@@ -131,7 +131,7 @@ TEST_F(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 3);
 }
 
-TEST_F(StockWindowTest, DeleteItemNeedsExactlyZero) {
+TEST_P(StockWindowTest, DeleteItemNeedsExactlyZero) {
   sql(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 0.0001 WHERE "Sub_Catagory_id" = 1)"));
   StockWindow* stock = openStock();
   button(stock, QStringLiteral("Delete Item"))->click();
@@ -144,6 +144,9 @@ TEST_F(StockWindowTest, DeleteItemNeedsExactlyZero) {
       0);
   EXPECT_EQ(grid->model()->rowCount(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, StockWindowTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::stock::ui

@@ -19,9 +19,9 @@
 
 namespace veltra::stock::ui {
 
-// A SQLite shop with its first user signed in, the main window with the item windows
-// registered, and every message box answered by the test.
-class StockWindowsShop : public testing::Test {
+// A shop on the backend of the test's parameter, with its first user signed in, the main window
+// with the item windows registered, and every message box answered by the test.
+class StockWindowsShop : public testing::TestWithParam<test::Backend> {
 protected:
   void SetUp() override {
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
@@ -95,7 +95,7 @@ protected:
     return focus ? focus->objectName() : QString();
   }
 
-  test::TestDatabase database{test::Backend::Sqlite};
+  test::TestDatabase database{GetParam()};
   std::unique_ptr<store::DataModule> sdata;
   std::unique_ptr<shell::Session> session;
   veltra::ui::WindowRegistry registry;
