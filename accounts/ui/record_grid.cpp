@@ -47,7 +47,7 @@ RecordGrid::RecordGrid(store::RecordSet& rows, QList<ui::RecordSetModel::Column>
   connect(&rows_, &store::RecordSet::currentChanged, this, &RecordGrid::showCurrent);
   connect(model_, &QAbstractItemModel::modelReset, this, &RecordGrid::showCurrent,
           Qt::QueuedConnection);
-  ui::readEarlierRowsNearTheTop(this, model_);
+  ui::readBeyondTheHeldRows(this, model_);
 }
 
 void RecordGrid::sortBy(int column, Qt::SortOrder order) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -319,10 +320,45 @@ void bindToRecordSet(QTableView* view, RecordSetModel* model) {
                    });
   QObject::connect(&model->recordSet(), &store::RecordSet::currentChanged, view, showCurrent);
   QObject::connect(model, &QAbstractItemModel::modelReset, view, showCurrent, Qt::QueuedConnection);
-  readEarlierRowsNearTheTop(view, model);
+  readBeyondTheHeldRows(view, model);
 }
 
-void readEarlierRowsNearTheTop(QTableView* view, RecordSetModel* model) {
+namespace {
+
+// Ctrl+Home and Ctrl+End go to the set's first and last rows, which a window of rows may not
+// hold; the grid follows the record set there.
+class SetEndKeys : public QObject {
+public:
+  SetEndKeys(RecordSetModel* model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress)
+      return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool home = key->key() == Qt::Key_Home;
+    if (!(key->modifiers() & Qt::ControlModifier) || (!home && key->key() != Qt::Key_End) ||
+        !model_->recordSet().isOpen())
+      return QObject::eventFilter(watched, event);
+    try {
+      if (home)
+        model_->recordSet().first();
+      else
+        model_->recordSet().last();
+    } catch (const store::Error& error) {
+      Q_EMIT model_->valueRefused(error.message());
+    }
+    return true;
+  }
+
+private:
+  RecordSetModel* model_;
+};
+
+} // namespace
+
+void readBeyondTheHeldRows(QTableView* view, RecordSetModel* model) {
+  view->installEventFilter(new SetEndKeys(model, view));
   QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, [view, model] {
     const int top = view->rowAt(0);
     if (top < 0 || top >= kNearTheTop || !model->canFetchBefore())

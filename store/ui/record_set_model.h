@@ -81,12 +81,12 @@ private:
 
 // Keeps a table view and its model's record set on the same row, both ways: moving in the
 // grid moves the record set, and moving the record set selects its row in the grid. The view
-// reads earlier rows as it nears the top (readEarlierRowsNearTheTop).
+// reads rows beyond those it holds (readBeyondTheHeldRows).
 void bindToRecordSet(QTableView* view, RecordSetModel* model);
 
 // As the view scrolls near the top of rows that start after the set's first row, reads the
-// page before them, keeping the rows on screen where they are. For a view bound to its record
-// set without bindToRecordSet.
-void readEarlierRowsNearTheTop(QTableView* view, RecordSetModel* model);
+// page before them, keeping the rows on screen where they are; Ctrl+Home and Ctrl+End go to
+// the set's first and last rows. For a view following its record set without bindToRecordSet.
+void readBeyondTheHeldRows(QTableView* view, RecordSetModel* model);
 
 } // namespace veltra::ui

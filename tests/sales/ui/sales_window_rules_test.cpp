@@ -1,7 +1,6 @@
 #include "sales/ui/line_price_delegate.h"
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
-#include "stock/ui/item_fields_tab.h"
 #include "stock/ui/stock_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
 

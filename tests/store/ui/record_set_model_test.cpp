@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,30 @@ TEST_P(RecordSetModelWindowTest, ScrollingAWindowBothWaysReadsEveryRowOnceInOrde
     EXPECT_EQ(heldCodes(), order);
     EXPECT_EQ(currentCode(), located);
     EXPECT_EQ(codeAt(view.currentIndex().row()), located);
+  }
+}
+
+TEST_P(RecordSetModelWindowTest, CtrlHomeAndCtrlEndGoToTheSetsFirstAndLastRows) {
+  for (const Order& sort : kOrders) {
+    SCOPED_TRACE(testing::Message() << "sorted by '" << sort.sortField << "' " << sort.order);
+    const QString sortField = QString::fromLatin1(sort.sortField);
+    items.setSort(sortField, sort.order);
+    const QList<int> order = codesInOrder(sortField, sort.order);
+    items.locate(QStringLiteral("Sub_Catagory_id"), order.at(kItems / 2));
+    expectShowsTheCurrentRow();
+    ASSERT_TRUE(model.canFetchBefore());
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    expectShowsTheCurrentRow();
+    EXPECT_EQ(currentCode(), order.last());
+    EXPECT_LE(model.rowCount(), kWindowBound);
+
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    expectShowsTheCurrentRow();
+    EXPECT_EQ(currentCode(), order.first());
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_FALSE(model.canFetchBefore());
   }
 }
 
