@@ -91,14 +91,15 @@ void reread(store::DataModule& sdata, const char* name) {
     list.reopen();
 }
 
-// Reads the header view and the lines again as the database holds them, back on the invoice.
-void rereadInvoice(shell::Session& session) {
+// Reads the header view and the lines again as the database holds them, back on the invoice;
+// false when the invoice is no longer there (another workstation removed it).
+bool rereadInvoice(shell::Session& session) {
   RecordSet& headers = headersOf(session);
   const QVariant invoice = headers.isEmpty() ? QVariant() : headers.value(u"Sales_Main_Id");
   headers.reopen();
-  if (!invoice.isNull())
-    headers.locate(QStringLiteral("Sales_Main_Id"), invoice);
+  const bool found = !invoice.isNull() && headers.locate(QStringLiteral("Sales_Main_Id"), invoice);
   linesOf(session).reopen();
+  return found;
 }
 
 qsizetype lineCount(shell::Session& session) {
@@ -197,7 +198,8 @@ void chooseCustomer(shell::Session& session, RecordSet& customers) {
   if (customers.isEmpty() || header.isEmpty())
     return;
   header.save();
-  rereadInvoice(session);
+  if (!rereadInvoice(session))
+    return;
   editHeader(header);
   const auto copy = [&](const char* headerField, const char* customerField) {
     header.setValue(QString::fromLatin1(headerField),
@@ -241,9 +243,8 @@ PaymentReadiness prepareForPayment(shell::Session& session) {
   linesOf(session).save();
   if (header.isEditing())
     header.save();
-  rereadInvoice(session);
-  if (header.isEmpty() || invoiceIsSaved(session))
-    return PaymentReadiness::InvoiceSaved;
+  if (!rereadInvoice(session) || invoiceIsSaved(session))
+    return PaymentReadiness::NotOpen;
   if (lineCount(session) == 0)
     return PaymentReadiness::NoLines;
   updateTotal(session);

@@ -25,12 +25,15 @@ bool invoiceIsSaved(shell::Session& session);
 enum class LineAdded { Added, AlreadyOnInvoice, InvoiceSaved };
 LineAdded addItemLine(shell::Session& session);
 
-// Makes the current row of the customer record set the invoice's customer, and back.
+// Makes the current row of the customer record set the invoice's customer (nothing when
+// another workstation removed the invoice), and back.
 void chooseCustomer(shell::Session& session, store::RecordSet& customers);
 void returnToCashCustomer(shell::Session& session);
 
-// F2 before the payment panel: totals brought up to date; the cash customer pays the net.
-enum class PaymentReadiness { Ready, InvoiceSaved, NoLines, NoSalesman };
+// F2 before the payment panel: header and lines read again, totals brought up to date, the
+// cash customer paying the net. NotOpen: the invoice is saved, or another workstation removed
+// it.
+enum class PaymentReadiness { Ready, NotOpen, NoLines, NoSalesman };
 PaymentReadiness prepareForPayment(shell::Session& session);
 
 // " % Discount": the other discount as a percentage of the current net amount.

@@ -255,7 +255,7 @@ void SalesWindow::newInvoice() {
 void SalesWindow::openPayment() {
   guarded([this] {
     switch (prepareForPayment(session_)) {
-    case PaymentReadiness::InvoiceSaved:
+    case PaymentReadiness::NotOpen:
       return;
     case PaymentReadiness::NoLines:
       veltra::ui::showMessage(this, texts::emptyInvoice);

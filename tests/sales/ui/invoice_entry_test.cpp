@@ -122,6 +122,33 @@ TEST_P(InvoiceEntryTest, DeletingEveryLineLeavesZeroTotals) {
   EXPECT_EQ(shop.headers().number(u"Net_Amount"), 0);
 }
 
+TEST_P(InvoiceEntryTest, AnInvoiceAnotherStationRemovedIsNeitherPaidNorGivenACustomer) {
+  const int customer = shop.addCustomer(QStringLiteral("Acme"));
+  store::RecordSet& customers = shop.sdata().recordSet(QStringLiteral("Costumers"));
+  customers.open();
+  ASSERT_TRUE(customers.locate(QStringLiteral("Costumer_id"), customer));
+  shop.newInvoice(); // an open invoice without lines, which must stay as it is
+  const int untouched = shop.headers().integer(u"Sales_Main_Id");
+  const auto removeANewInvoice = [&] {
+    shop.newInvoice();
+    shop.addLine(1, 2);
+    shop.main().execute(QStringLiteral(R"(DELETE FROM "Sales_Detial" WHERE "Sales_Main_Id" = :i)"),
+                        {{QStringLiteral("i"), shop.headers().value(u"Sales_Main_Id")}});
+    shop.main().execute(QStringLiteral(R"(DELETE FROM "Sales_Main" WHERE "Sales_Main_Id" = :i)"),
+                        {{QStringLiteral("i"), shop.headers().value(u"Sales_Main_Id")}});
+  };
+
+  removeANewInvoice();
+  EXPECT_EQ(prepareForPayment(shop.session()), PaymentReadiness::NotOpen);
+  removeANewInvoice();
+  chooseCustomer(shop.session(), customers);
+  EXPECT_EQ(shop.number(QStringLiteral(
+                            R"(SELECT "Costumer_Id" FROM "Sales_Main" WHERE "Sales_Main_Id" = :i)"),
+                        {{QStringLiteral("i"), untouched}}),
+            0);
+  EXPECT_EQ(shop.count("Sales_Main"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, InvoiceEntryTest, testing::ValuesIn(test::nativeBackends()),
                          test::backendTestName);
 
