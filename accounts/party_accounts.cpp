@@ -12,7 +12,7 @@ namespace veltra::accounts {
 namespace {
 
 void clearAndSave(store::RecordSet& rows, std::initializer_list<const char*> fields) {
-  editCurrent(rows);
+  rows.edit();
   for (const char* field : fields)
     rows.setValue(QString::fromLatin1(field), QVariant());
   rows.save();
@@ -59,11 +59,6 @@ int typedOpeningCredit(const QString& typed) {
   if (std::abs(whole) > 2147483647.0)
     throw store::Refusal(messages::notANumber.arg(typed));
   return int(whole);
-}
-
-void editCurrent(store::RecordSet& rows) {
-  if (!rows.isEditing())
-    rows.edit();
 }
 
 void unlinkSupplier(store::RecordSet& customers) {

@@ -20,9 +20,6 @@ double typedAmount(const QString& typed);
 // The opening credit as its box stores it: a whole number, the fraction cut off (12.75 is 12).
 int typedOpeningCredit(const QString& typed);
 
-// Puts the current row in edit unless it is being edited or inserted already.
-void editCurrent(store::RecordSet& rows);
-
 // The small changes the customer and supplier windows make and save at once.
 void unlinkSupplier(store::RecordSet& customers);         // clears `SupplierID`, `SupplierName`
 void unlinkCustomer(store::RecordSet& suppliers);         // clears `CustomerID`, `CustomerName`

@@ -15,7 +15,7 @@ void link(store::RecordSet& target, const QString& idField, const QString& nameF
           const QVariant& id, const QString& name) {
   if (!target.isOpen() || target.isEmpty())
     return;
-  editCurrent(target);
+  target.edit();
   const store::Field* nameColumn = target.findField(nameField);
   target.setValue(idField, id);
   target.setValue(nameField,

@@ -1,6 +1,7 @@
 #include "sales/invoice_entry.h"
 
 #include "sales/sales_messages.h"
+#include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 
 #include <QDate>
@@ -11,13 +12,6 @@ namespace veltra::sales {
 namespace {
 
 using store::RecordSet;
-
-RecordSet& headersOf(shell::Session& session) {
-  return session.sdata().recordSet(QStringLiteral("Sales_Main"));
-}
-RecordSet& linesOf(shell::Session& session) {
-  return session.sdata().recordSet(QStringLiteral("Sales_Detial"));
-}
 
 // The screen's own company settings, read fresh for each use.
 struct ScreenSettings {
@@ -55,11 +49,6 @@ void setSalesman(RecordSet& header, int id, const QString& name) {
   header.setValue(QStringLiteral("salesmanname"), name);
 }
 
-void editHeader(RecordSet& header) {
-  if (!header.isEditing())
-    header.edit();
-}
-
 double linePrice(shell::Session& session, const RecordSet& item, const RecordSet& header) {
   static const char* const byType[] = {"Sales_Price", "wholesaleprice", "Unit_Prince",
                                        "SalesPrice1", "SalesPrice2"};
@@ -91,27 +80,25 @@ void reread(store::DataModule& sdata, const char* name) {
     list.reopen();
 }
 
-// Reads the header view and the lines again as the database holds them, back on the invoice;
-// false when the invoice is no longer there (another workstation removed it).
+// Saves the header and reads the header view and the lines again as the database holds them,
+// back on the invoice; false when the invoice is no longer there (another workstation removed
+// it).
 bool rereadInvoice(shell::Session& session) {
-  RecordSet& headers = headersOf(session);
-  const QVariant invoice = headers.isEmpty() ? QVariant() : headers.value(u"Sales_Main_Id");
-  headers.reopen();
-  const bool found = !invoice.isNull() && headers.locate(QStringLiteral("Sales_Main_Id"), invoice);
-  linesOf(session).reopen();
+  const bool found = salesHeaders(session.sdata()).refresh();
+  salesLines(session.sdata()).reopen();
   return found;
 }
 
 qsizetype lineCount(shell::Session& session) {
   return qsizetype(store::asNumber(session.sdata().markitingAdo().scalar(
       QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Detial" WHERE "Sales_Main_Id" = :invoice)"),
-      {{QStringLiteral("invoice"), headersOf(session).value(u"Sales_Main_Id")}})));
+      {{QStringLiteral("invoice"), salesHeaders(session.sdata()).value(u"Sales_Main_Id")}})));
 }
 
 } // namespace
 
 void filterHeadersToStation(shell::Session& session, int invoice) {
-  RecordSet& headers = headersOf(session);
+  RecordSet& headers = salesHeaders(session.sdata());
   const int station = SalesSettings::read(session.sdata()).stationId;
   headers.setSort(QStringLiteral("Sales_Main_Id"));
   headers.setFilter(QStringLiteral("POSID=%1").arg(station));
@@ -123,12 +110,12 @@ void filterHeadersToStation(shell::Session& session, int invoice) {
 
 void startNewInvoice(shell::Session& session) {
   reread(session.sdata(), "Costumers");
-  RecordSet& headers = headersOf(session);
+  RecordSet& headers = salesHeaders(session.sdata());
   headers.setFilter({});
   if (!headers.isOpen())
     headers.open();
-  if (!linesOf(session).isOpen())
-    linesOf(session).open();
+  if (!salesLines(session.sdata()).isOpen())
+    salesLines(session.sdata()).open();
   headers.insert();
   headers.setValue(QStringLiteral("Costumer_Name"), messages::cashCostumer + u' ');
   headers.setValue(QStringLiteral("Costumer_Id"), 0);
@@ -143,13 +130,13 @@ void startNewInvoice(shell::Session& session) {
 }
 
 bool invoiceIsSaved(shell::Session& session) {
-  const RecordSet& headers = headersOf(session);
+  const RecordSet& headers = salesHeaders(session.sdata());
   return !headers.isEmpty() && headers.number(u"Save1") != 0;
 }
 
 LineAdded addItemLine(shell::Session& session) {
-  RecordSet& headers = headersOf(session);
-  RecordSet& lines = linesOf(session);
+  RecordSet& headers = salesHeaders(session.sdata());
+  RecordSet& lines = salesLines(session.sdata());
   RecordSet& item = session.sdata().items();
   if (headers.isEmpty() || invoiceIsSaved(session))
     return LineAdded::InvoiceSaved;
@@ -160,7 +147,7 @@ LineAdded addItemLine(shell::Session& session) {
       lines.locate(QStringLiteral("Sub_Catagory_id"), code))
     return LineAdded::AlreadyOnInvoice;
   if (lines.isEmpty()) {
-    editHeader(headers);
+    headers.edit();
     headers.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
   }
   if (headers.isEditing())
@@ -194,13 +181,12 @@ LineAdded addItemLine(shell::Session& session) {
 }
 
 void chooseCustomer(shell::Session& session, RecordSet& customers) {
-  RecordSet& header = headersOf(session);
+  RecordSet& header = salesHeaders(session.sdata());
   if (customers.isEmpty() || header.isEmpty())
     return;
-  header.save();
   if (!rereadInvoice(session))
     return;
-  editHeader(header);
+  header.edit();
   const auto copy = [&](const char* headerField, const char* customerField) {
     header.setValue(QString::fromLatin1(headerField),
                     customers.value(QString::fromLatin1(customerField)));
@@ -226,10 +212,10 @@ void chooseCustomer(shell::Session& session, RecordSet& customers) {
 }
 
 void returnToCashCustomer(shell::Session& session) {
-  RecordSet& header = headersOf(session);
+  RecordSet& header = salesHeaders(session.sdata());
   if (header.isEmpty() || invoiceIsSaved(session))
     return;
-  editHeader(header);
+  header.edit();
   header.setValue(QStringLiteral("Costumer_Id"), 0);
   header.setValue(QStringLiteral("Costumer_Name"), messages::cashCustomer);
   setSalesman(header, 0, QString());
@@ -239,10 +225,8 @@ void returnToCashCustomer(shell::Session& session) {
 }
 
 PaymentReadiness prepareForPayment(shell::Session& session) {
-  RecordSet& header = headersOf(session);
-  linesOf(session).save();
-  if (header.isEditing())
-    header.save();
+  RecordSet& header = salesHeaders(session.sdata());
+  salesLines(session.sdata()).save();
   if (!rereadInvoice(session) || invoiceIsSaved(session))
     return PaymentReadiness::NotOpen;
   if (lineCount(session) == 0)
@@ -262,14 +246,14 @@ PaymentReadiness prepareForPayment(shell::Session& session) {
 }
 
 void applyPercentDiscount(shell::Session& session, double percent) {
-  RecordSet& header = headersOf(session);
-  editHeader(header);
+  RecordSet& header = salesHeaders(session.sdata());
+  header.edit();
   header.setValue(QStringLiteral("otherdiscount"), header.number(u"Net_Amount") / 100 * percent);
   header.save();
 }
 
 void deleteCurrentLine(shell::Session& session) {
-  RecordSet& lines = linesOf(session);
+  RecordSet& lines = salesLines(session.sdata());
   if (lines.isEditing())
     lines.cancel();
   if (!lines.isEmpty()) {
@@ -281,7 +265,7 @@ void deleteCurrentLine(shell::Session& session) {
 }
 
 void discardLinesWithoutItem(shell::Session& session) {
-  RecordSet& lines = linesOf(session);
+  RecordSet& lines = salesLines(session.sdata());
   if (!lines.isOpen() || lines.isEditing() || invoiceIsSaved(session))
     return;
   while (lines.locate(QStringLiteral("Sub_Catagory_id"), 0))
@@ -289,7 +273,7 @@ void discardLinesWithoutItem(shell::Session& session) {
 }
 
 void deleteAllLines(shell::Session& session) {
-  RecordSet& lines = linesOf(session);
+  RecordSet& lines = salesLines(session.sdata());
   if (lines.isEditing())
     lines.cancel();
   lines.first();
@@ -305,7 +289,7 @@ double storesQuantity(store::Connection& main, int item) {
 }
 
 bool goToInvoice(shell::Session& session, int invoice) {
-  return headersOf(session).locate(QStringLiteral("Sales_Main_Id"), invoice);
+  return salesHeaders(session.sdata()).locate(QStringLiteral("Sales_Main_Id"), invoice);
 }
 
 } // namespace veltra::sales

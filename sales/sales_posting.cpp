@@ -2,6 +2,7 @@
 
 #include "accounts/party_ledger.h"
 #include "sales/sales_messages.h"
+#include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 #include "stock/item_rules.h"
 #include "store/transaction.h"
@@ -144,18 +145,14 @@ void copyHeaderToLines(Connection& main, RecordSet& header, const QVariant& area
        {QStringLiteral("area"), area}});
 }
 
-RecordSet& headersOf(shell::Session& session) {
-  return session.sdata().recordSet(QStringLiteral("Sales_Main"));
-}
-
 } // namespace
 
 bool postInvoice(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   Connection& main = sdata.markitingAdo();
-  RecordSet& header = headersOf(session);
+  RecordSet& header = salesHeaders(session.sdata());
   header.save();
-  sdata.recordSet(QStringLiteral("Sales_Detial")).save();
+  salesLines(sdata).save();
   if (header.isEmpty() || header.integer(u"Save1") == 1)
     return false;
   const int invoice = header.integer(u"Sales_Main_Id");
@@ -218,14 +215,14 @@ bool postInvoice(shell::Session& session) {
     recordCashReceived(session, header, settings.stationId);
   copyHeaderToLines(main, header, account.isEmpty() ? QVariant() : account.value(0, 6));
   transaction.commit();
-  sdata.recordSet(QStringLiteral("Sales_Detial")).reopen();
+  salesLines(sdata).reopen();
   return true;
 }
 
 bool reopenInvoice(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   Connection& main = sdata.markitingAdo();
-  RecordSet& header = headersOf(session);
+  RecordSet& header = salesHeaders(session.sdata());
   header.save();
   if (header.isEmpty() || header.integer(u"Save1") != 1)
     return false;

@@ -1,6 +1,7 @@
 #include "sales/sales_rules.h"
 
 #include "sales/sales_messages.h"
+#include "sales/sales_record_sets.h"
 
 #include <QDate>
 
@@ -9,13 +10,6 @@ namespace veltra::sales {
 namespace {
 
 using store::RecordSet;
-
-RecordSet& headersOf(shell::Session& session) {
-  return session.sdata().recordSet(QStringLiteral("Sales_Main"));
-}
-RecordSet& linesOf(shell::Session& session) {
-  return session.sdata().recordSet(QStringLiteral("Sales_Detial"));
-}
 
 // Header pre-save rule; running it twice gives the same result.
 void applyHeaderTotals(RecordSet& header, double taxRate) {
@@ -84,7 +78,7 @@ void completeLine(shell::Session& session, RecordSet& line) {
   if (item && SalesSettings::read(sdata).quantityMessage && line.number(u"Qty") > item->quantity)
     throw store::Refusal(messages::noMoreQuantity);
 
-  RecordSet& header = headersOf(session);
+  RecordSet& header = salesHeaders(session.sdata());
   line.setValue(QStringLiteral("date"), header.value(u"Date"));
   line.setValue(QStringLiteral("Costumer_Id"), header.value(u"Costumer_Id"));
   line.setValue(QStringLiteral("Costumer_Name"), header.value(u"Costumer_Name"));
@@ -135,9 +129,12 @@ LineTotals totalsOfLines(store::Connection& main, const QVariant& invoice) {
           store::asNumber(sums.value(0, 2)), store::asNumber(sums.value(0, 3))};
 }
 
-void editHeader(RecordSet& header) {
-  if (!header.isEditing())
-    header.edit();
+// The header's amounts from the totals of its lines.
+void setAmounts(RecordSet& header, const LineTotals& totals) {
+  header.setValue(QStringLiteral("Total_Amount"), totals.gross);
+  header.setValue(QStringLiteral("discount"), totals.discount);
+  header.setValue(QStringLiteral("Net_Amount"), totals.gross - totals.discount);
+  header.setValue(QStringLiteral("profit"), totals.profit);
 }
 
 } // namespace
@@ -157,7 +154,7 @@ SalesSettings SalesSettings::read(store::DataModule& sdata) {
 
 void installSalesRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
-  RecordSet& headers = headersOf(session);
+  RecordSet& headers = salesHeaders(session.sdata());
   headers.onAfterInsert([](RecordSet& header) {
     header.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
     header.setValue(QStringLiteral("Save1"), 0);
@@ -178,7 +175,7 @@ void installSalesRules(shell::Session& session) {
       },
       QStringLiteral(R"((COALESCE(t."pbalance", 0) + COALESCE(t."outstanding", 0)))"));
 
-  RecordSet& lines = linesOf(session);
+  RecordSet& lines = salesLines(session.sdata());
   lines.onAfterInsert([](RecordSet& line) {
     line.setValue(QStringLiteral("Costumer_Name"), messages::cashCustomer);
   });
@@ -190,29 +187,23 @@ void installSalesRules(shell::Session& session) {
   lines.onAfterSave([&session](RecordSet& line) {
     if (!SalesSettings::read(session.sdata()).pointOfSale)
       return;
-    RecordSet& header = headersOf(session);
+    RecordSet& header = salesHeaders(session.sdata());
     const LineTotals totals =
         totalsOfLines(session.sdata().markitingAdo(), line.value(u"Sales_Main_Id"));
-    editHeader(header);
-    header.setValue(QStringLiteral("Total_Amount"), totals.gross);
-    header.setValue(QStringLiteral("discount"), totals.discount);
-    header.setValue(QStringLiteral("Net_Amount"), totals.gross - totals.discount);
-    header.setValue(QStringLiteral("profit"), totals.profit);
+    header.edit();
+    setAmounts(header, totals);
     header.save();
   });
 }
 
 void updateTotal(shell::Session& session) {
-  RecordSet& lines = linesOf(session);
+  RecordSet& lines = salesLines(session.sdata());
   lines.save();
-  RecordSet& header = headersOf(session);
+  RecordSet& header = salesHeaders(session.sdata());
   const LineTotals totals =
       totalsOfLines(session.sdata().markitingAdo(), header.value(u"Sales_Main_Id"));
-  editHeader(header);
-  header.setValue(QStringLiteral("Total_Amount"), totals.gross);
-  header.setValue(QStringLiteral("discount"), totals.discount);
-  header.setValue(QStringLiteral("Net_Amount"), totals.gross - totals.discount);
-  header.setValue(QStringLiteral("profit"), totals.profit);
+  header.edit();
+  setAmounts(header, totals);
   header.setValue(QStringLiteral("TotalQty"), totals.quantity);
   header.save();
 }

@@ -49,18 +49,7 @@ std::vector<SalesmanEntry> salesmanList(Session& session) {
   return list;
 }
 
-void refreshUsers(Session& session) {
-  store::RecordSet& users = session.users();
-  if (!users.isOpen()) {
-    users.open();
-    return;
-  }
-  users.save(); // reopening would drop a change in progress
-  const QVariant current = users.isEmpty() ? QVariant() : users.value(kUserId);
-  users.reopen();
-  if (!current.isNull())
-    users.locate(kUserId, current);
-}
+void refreshUsers(Session& session) { session.users().refresh(); }
 
 void addUser(Session& session, const QString& name) {
   refreshUsers(session);

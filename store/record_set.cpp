@@ -156,6 +156,18 @@ void RecordSet::reopen() {
   }
 }
 
+bool RecordSet::refresh() {
+  if (!isOpen()) {
+    open();
+    return false;
+  }
+  save(); // reopening would drop a change in progress
+  const Field* key = keyField();
+  const QVariant current = key && !isEmpty() ? value(key->name) : QVariant();
+  reopen();
+  return !current.isNull() && locate(key->name, current);
+}
+
 void RecordSet::first() {
   requireOpen();
   saveIfEditing();

@@ -71,7 +71,10 @@ public:
   // Opening and position.
   void open();
   void close();
-  void reopen(); // drops the position and fetches again
+  void reopen(); // drops the position and fetches again; opens a closed set
+  // Saves a change in progress and fetches again, back on the current row; false when that
+  // row is gone (or the set was closed, or has no key to find it by).
+  bool refresh();
   void first();
   void last();
   void next();
@@ -129,7 +132,8 @@ public:
   };
   std::optional<HeldRows> rowsHeldFromStart() const;
 
-  // Changes. insert() and edit() first save a pending change; so do moves.
+  // Changes. insert() first saves a pending change, as moves do; edit() of a row already
+  // being edited or inserted does nothing.
   void insert();
   void edit();
   // Assigns a field of the row being inserted or edited, then runs its on-change hooks.

@@ -41,12 +41,7 @@ AreaWindow::AreaWindow(shell::Session& session, QWidget* parent)
 
 void AreaWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  run([this] {
-    if (areas_.isOpen())
-      areas_.reopen();
-    else
-      areas_.open();
-  });
+  run([this] { areas_.reopen(); });
   grid_->setFocus();
 }
 

@@ -95,7 +95,7 @@ QComboBox* FieldEditors::comboBox(const QString& field,
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   connect(box, &QComboBox::activated, this, [this, box, field](int index) {
     if (!run([&] {
-          editCurrent(rows_);
+          rows_.edit();
           rows_.setValue(field, index >= 0 ? box->itemData(index) : QVariant());
         }))
       showCurrentRow();
@@ -113,7 +113,7 @@ QCheckBox* FieldEditors::checkBox(const QString& field, const QString& caption) 
     const store::Field* column = rows_.findField(field);
     const bool yesNo = column && column->type == store::ColumnType::YesNo;
     if (!run([&] {
-          editCurrent(rows_);
+          rows_.edit();
           rows_.setValue(field, yesNo ? QVariant(checked) : QVariant(checked ? 1 : 0));
         }))
       showCurrentRow();
@@ -145,7 +145,7 @@ bool FieldEditors::write(const Editor& editor) {
   if (rows_.isEmpty())
     return true;
   const bool ok = run([&] {
-    editCurrent(rows_);
+    rows_.edit();
     switch (editor.kind) {
     case Kind::Amount:
       rows_.setValue(editor.field,

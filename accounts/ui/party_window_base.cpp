@@ -80,12 +80,7 @@ QWidget* PartyWindowBase::makeListPage(const Setup& setup) {
 
 void PartyWindowBase::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  run([this] {
-    if (rows_.isOpen())
-      rows_.reopen();
-    else
-      rows_.open();
-  });
+  run([this] { rows_.reopen(); });
   editors_->refreshChoices();
   prepareToShow();
   pages_->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 #include "sales/ui/header_group.h"
 
+#include "sales/sales_record_sets.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/ui/messages.h"
@@ -21,8 +22,7 @@ namespace veltra::sales::ui {
 using stock::ui::BoundLineEdit;
 
 HeaderGroup::HeaderGroup(shell::Session& session, QWidget* parent)
-    : QGroupBox(parent), session_(session),
-      headers_(session.sdata().recordSet(QStringLiteral("Sales_Main"))) {
+    : QGroupBox(parent), session_(session), headers_(salesHeaders(session.sdata())) {
   setObjectName(QStringLiteral("headerGroup"));
   auto* grid = new QGridLayout(this);
   int slot = 0;
@@ -71,8 +71,7 @@ HeaderGroup::HeaderGroup(shell::Session& session, QWidget* parent)
     if (headers_.isEmpty())
       return;
     try {
-      if (!headers_.isEditing())
-        headers_.edit();
+      headers_.edit();
       headers_.setValue(QStringLiteral("salesman_id"), salesman_->itemData(index));
       headers_.save();
     } catch (const store::Error& error) {

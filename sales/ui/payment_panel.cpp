@@ -1,6 +1,7 @@
 #include "sales/ui/payment_panel.h"
 
 #include "sales/invoice_entry.h"
+#include "sales/sales_record_sets.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
@@ -18,7 +19,7 @@ PaymentPanel::PaymentPanel(shell::Session& session, QWidget* parent)
     : QGroupBox(texts::payment, parent), session_(session) {
   setObjectName(QStringLiteral("paymentPanel"));
   setAutoFillBackground(true);
-  store::RecordSet& header = session.sdata().recordSet(QStringLiteral("Sales_Main"));
+  store::RecordSet& header = salesHeaders(session.sdata());
   auto* form = new QFormLayout(this);
   const auto bound = [&](const QString& caption, const char* field, bool readOnly) {
     auto* box = new BoundLineEdit(header, QString::fromLatin1(field), this);
@@ -74,7 +75,7 @@ void PaymentPanel::close() {
 }
 
 void PaymentPanel::saveHeader() {
-  store::RecordSet& header = session_.sdata().recordSet(QStringLiteral("Sales_Main"));
+  store::RecordSet& header = salesHeaders(session_.sdata());
   try {
     if (header.isEditing())
       header.save();

@@ -3,6 +3,7 @@
 #include "sales/invoice_entry.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_posting.h"
+#include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/header_group.h"
@@ -47,8 +48,7 @@ constexpr int kNetColumn = 7;
 constexpr QAbstractItemView::EditTriggers kLineEditTriggers =
     QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed;
 
-store::RecordSet& openSet(store::DataModule& sdata, const QString& name) {
-  store::RecordSet& set = sdata.recordSet(name);
+store::RecordSet& opened(store::RecordSet& set) {
   if (!set.isOpen())
     set.open();
   return set;
@@ -58,8 +58,7 @@ store::RecordSet& openSet(store::DataModule& sdata, const QString& name) {
 
 SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session),
-      headers_(openSet(session.sdata(), QStringLiteral("Sales_Main"))),
-      lines_(openSet(session.sdata(), QStringLiteral("Sales_Detial"))) {
+      headers_(opened(salesHeaders(session.sdata()))), lines_(opened(salesLines(session.sdata()))) {
   setWindowTitle(texts::caption);
   setObjectName(QStringLiteral("salesWindow"));
   auto* layout = new QVBoxLayout(this);

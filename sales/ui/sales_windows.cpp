@@ -1,6 +1,7 @@
 #include "sales/ui/sales_windows.h"
 
 #include "sales/invoice_entry.h"
+#include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_window.h"
@@ -11,19 +12,14 @@ namespace veltra::sales::ui {
 
 void prepareSalesWindow(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
-  for (const char* name : {"Sales_Main", "Sales_Detial"}) {
-    store::RecordSet& set = sdata.recordSet(QString::fromLatin1(name));
-    if (set.isOpen())
-      set.reopen();
-    else
-      set.open();
-  }
+  salesHeaders(sdata).reopen();
+  salesLines(sdata).reopen();
   store::RecordSet& items = sdata.items();
   if (!items.isOpen())
     items.open();
   items.setFilter({});
   filterHeadersToStation(session);
-  if (sdata.recordSet(QStringLiteral("Sales_Main")).isEmpty())
+  if (salesHeaders(sdata).isEmpty())
     startNewInvoice(session);
 }
 

@@ -1,6 +1,7 @@
 #include "sales/ui/stock_strip.h"
 
 #include "sales/invoice_entry.h"
+#include "sales/sales_record_sets.h"
 #include "stock/ui/bound_field.h"
 
 #include <QHBoxLayout>
@@ -23,8 +24,8 @@ StockStrip::StockStrip(shell::Session& session, QWidget* parent)
     return std::pair{label, shown};
   };
   row->addWidget(new QLabel(QStringLiteral("Total QTY"), this));
-  auto* total = new stock::ui::BoundLineEdit(
-      session.sdata().recordSet(QStringLiteral("Sales_Main")), QStringLiteral("TotalQty"), this);
+  auto* total =
+      new stock::ui::BoundLineEdit(salesHeaders(session.sdata()), QStringLiteral("TotalQty"), this);
   total->setReadOnly(true);
   total->setMaximumWidth(100);
   row->addWidget(total);

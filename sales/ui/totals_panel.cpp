@@ -1,5 +1,6 @@
 #include "sales/ui/totals_panel.h"
 
+#include "sales/sales_record_sets.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
 
@@ -10,7 +11,7 @@ namespace veltra::sales::ui {
 using stock::ui::BoundLineEdit;
 
 TotalsPanel::TotalsPanel(shell::Session& session, QWidget* parent)
-    : QGroupBox(parent), headers_(session.sdata().recordSet(QStringLiteral("Sales_Main"))) {
+    : QGroupBox(parent), headers_(salesHeaders(session.sdata())) {
   setObjectName(QStringLiteral("totalsPanel"));
   auto* form = new QFormLayout(this);
   const auto field = [&](const QString& caption, const char* column, bool readOnly) {

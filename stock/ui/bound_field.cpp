@@ -3,8 +3,8 @@
 #include "stock/look_up_lists.h"
 
 #include "shell/ui/messages.h"
+#include "store/ui/shown_moment.h"
 
-#include <QDateTime>
 #include <QKeyEvent>
 
 namespace veltra::stock::ui {
@@ -14,12 +14,8 @@ QString shownText(const store::Field& field, const QVariant& value) {
     return {};
   switch (field.type) {
   case store::ColumnType::Date:
-    return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-  case store::ColumnType::DateTime: {
-    const QDateTime moment = value.toDateTime();
-    return moment.toString(moment.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
-                                                        : QStringLiteral("dd/MM/yyyy HH:mm"));
-  }
+  case store::ColumnType::DateTime:
+    return veltra::ui::shownMoment(value, field.type);
   case store::ColumnType::Real:
     return QString::number(value.toDouble(), 'g', 15);
   default:

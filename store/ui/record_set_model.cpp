@@ -1,6 +1,7 @@
 #include "store/ui/record_set_model.h"
 
-#include <QDateTime>
+#include "store/ui/shown_moment.h"
+
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -26,12 +27,8 @@ QString shown(const store::Field& field, const QVariant& value) {
     return {};
   switch (field.type) {
   case store::ColumnType::Date:
-    return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-  case store::ColumnType::DateTime: {
-    const QDateTime moment = value.toDateTime();
-    return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : moment.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-  }
+  case store::ColumnType::DateTime:
+    return shownMoment(value, field.type);
   case store::ColumnType::Real: {
     // Whole numbers without decimals; others as they are, to four places.
     const double number = value.toDouble();

@@ -273,6 +273,29 @@ TEST_P(RecordSetTest, FilterSelectsRowsAndMovesToTheFirstMatch) {
   EXPECT_EQ(items->integer(u"Sub_Catagory_id"), 1);
 }
 
+TEST_P(RecordSetTest, RefreshSavesReadsAgainAndStaysOnTheRowWhileItIsThere) {
+  addCustomers({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+  auto customers = recordSet(QStringLiteral("Costumers"));
+  customers->open();
+  customers->next();
+  customers->edit();
+  customers->setValue(QStringLiteral("Costumer_name"), QStringLiteral("Bobby"));
+  db->execute(QStringLiteral(
+      R"(UPDATE "Costumers" SET "Costumer_Phone" = '555' WHERE "Costumer_name" = 'Cy')"));
+
+  EXPECT_TRUE(customers->refresh());
+  EXPECT_EQ(customers->state(), RecordSetState::Browsing);
+  EXPECT_EQ(customers->text(u"Costumer_name"), QStringLiteral("Bobby"));
+  customers->next();
+  EXPECT_EQ(customers->text(u"Costumer_Phone"), QStringLiteral("555")); // another station's
+
+  db->execute(QStringLiteral(R"(DELETE FROM "Costumers" WHERE "Costumer_name" = 'Cy')"));
+  EXPECT_FALSE(customers->refresh());
+  auto closed = recordSet(QStringLiteral("Costumers"));
+  EXPECT_FALSE(closed->refresh());
+  EXPECT_TRUE(closed->isOpen());
+}
+
 TEST_P(RecordSetTest, LocateMovesOnAHitAndStaysOnAMiss) {
   addItems(500);
   auto items = recordSet(QStringLiteral("Stock"));
