@@ -1,8 +1,8 @@
 #include "accounts/party_ledger.h"
 
+#include "store/party_balance.h"
+#include "store/row_insert.h"
 #include "store/schema/schema.h"
-
-#include <cmath>
 
 namespace veltra::accounts {
 
@@ -30,19 +30,7 @@ PartyTables tablesOf(PartyKind kind) {
 
 QString quoted(const char* name) { return store::SqlDialect::quote(std::string_view(name)); }
 
-// The balance rule in SQL over a row's stored values; the opening credit is cut to a whole
-// number as its entry box allows, whatever an older database holds.
-QString balanceSql(const QString& table, const QString& credits, const QString& debits) {
-  return QStringLiteral(
-             R"((CAST(COALESCE(%1"Start_balance_cr", 0) AS INTEGER) + %2) - (COALESCE(%1"Start_balance_dr", 0) + %3))")
-      .arg(table, credits, debits);
-}
-
 } // namespace
-
-double partyBalance(double openingCredit, double credits, double openingDebit, double debits) {
-  return (std::trunc(openingCredit) + credits) - (openingDebit + debits);
-}
 
 void addToPartyTotals(store::Connection& main, PartyKind kind, int partyId, double cr, double dr) {
   const PartyTables party = tablesOf(kind);
@@ -51,14 +39,15 @@ void addToPartyTotals(store::Connection& main, PartyKind kind, int partyId, doub
   main.execute(
       QStringLiteral(R"(UPDATE %1 SET "cr" = %2, "dr" = %3, %4 = %5 WHERE %6 = :party)")
           .arg(quoted(party.table), credits, debits, quoted(party.storedBalance),
-               balanceSql(QString(), credits, debits), quoted(party.key)),
+               store::partyBalanceSql(QString(), credits, debits), quoted(party.key)),
       {{QStringLiteral("cr"), cr}, {QStringLiteral("dr"), dr}, {QStringLiteral("party"), partyId}});
 }
 
-void postPartyEntry(store::Connection& main, PartyKind kind, const LedgerEntry& entry) {
+int appendLedgerRow(store::Connection& main, PartyKind kind, const LedgerEntry& entry) {
   const PartyTables party = tablesOf(kind);
-  const store::TableDefinition* ledger = store::findTable(QString::fromLatin1(party.ledger));
-  const store::ColumnDefinition* description = store::findColumn(*ledger, u"Description");
+  const QString ledger = QString::fromLatin1(party.ledger);
+  const store::ColumnDefinition* description =
+      store::findColumn(*store::findTable(ledger), u"Description");
   store::SqlParameters values = entry.columns;
   values.insert(QString::fromLatin1(party.ledgerKey), entry.partyId);
   values.insert(QStringLiteral("Date"), entry.date);
@@ -67,30 +56,22 @@ void postPartyEntry(store::Connection& main, PartyKind kind, const LedgerEntry& 
   values.insert(QStringLiteral("Refno"), entry.refno);
   values.insert(QStringLiteral("DR"), entry.dr);
   values.insert(QStringLiteral("CR"), entry.cr);
-  QStringList columns, placeholders;
-  store::SqlParameters parameters;
-  int index = 0;
-  for (auto it = values.cbegin(); it != values.cend(); ++it, ++index) {
-    // The server keeps names as spelt: each column takes the ledger's own spelling.
-    const store::ColumnDefinition* column = store::findColumn(*ledger, it.key());
-    if (!column)
-      throw store::Error(QStringLiteral("The ledger %1 has no column %2.")
-                             .arg(QLatin1String(party.ledger), it.key()));
-    columns << store::SqlDialect::quote(column->name);
-    placeholders << QStringLiteral(":c%1").arg(index);
-    parameters.insert(QStringLiteral("c%1").arg(index), it.value());
-  }
-  main.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(quoted(party.ledger), columns.join(QStringLiteral(", ")),
-                        placeholders.join(QStringLiteral(", "))),
-               parameters);
+  return store::insertRow(main, ledger, values).toInt();
+}
+
+void postPartyEntry(store::Connection& main, PartyKind kind, const LedgerEntry& entry) {
+  appendLedgerRow(main, kind, entry);
   addToPartyTotals(main, kind, entry.partyId, entry.cr, entry.dr);
 }
 
+QString partyTable(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).table); }
+QString partyKey(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).key); }
+QString ledgerTable(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).ledger); }
+
 void installBalanceRules(store::DataModule& sdata) {
   const auto balanceOf = [](const store::RowReader& row) {
-    return partyBalance(row.number(u"Start_balance_cr"), row.number(u"cr"),
-                        row.number(u"Start_balance_dr"), row.number(u"dr"));
+    return store::partyBalance(row.number(u"Start_balance_cr"), row.number(u"cr"),
+                               row.number(u"Start_balance_dr"), row.number(u"dr"));
   };
   for (const char* table : {"Costumers", "Supliers", "Salesmane"}) {
     store::RecordSet& parties = sdata.recordSet(QString::fromLatin1(table));
@@ -101,9 +82,9 @@ void installBalanceRules(store::DataModule& sdata) {
     });
     if (!salesman)
       parties.addCalculatedField(QStringLiteral("balance"), store::ColumnType::Real, balanceOf,
-                                 balanceSql(QStringLiteral("t."),
-                                            QStringLiteral(R"(COALESCE(t."cr", 0))"),
-                                            QStringLiteral(R"(COALESCE(t."dr", 0))")));
+                                 store::partyBalanceSql(QStringLiteral("t."),
+                                                        QStringLiteral(R"(COALESCE(t."cr", 0))"),
+                                                        QStringLiteral(R"(COALESCE(t."dr", 0))")));
   }
 }
 

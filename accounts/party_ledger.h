@@ -22,15 +22,20 @@ struct LedgerEntry {
   store::SqlParameters columns;
 };
 
-// Balance rule of every party row: (opening credit, as a whole number, + cr) - (opening
-// debit + dr); empty amounts count as 0.
-double partyBalance(double openingCredit, double credits, double openingDebit, double debits);
-
 // Appends the ledger row, then adds its amounts to the party's `cr` and `dr` and applies
 // the balance rule, in one statement that adds to the stored values: two workstations
 // posting to one party at once lose nothing. A party that does not exist keeps the ledger
 // row only. Runs in the caller's transaction, if any.
 void postPartyEntry(store::Connection& main, PartyKind kind, const LedgerEntry& entry);
+
+// The table of the parties of that kind, its key column and its ledger.
+QString partyTable(PartyKind kind);
+QString partyKey(PartyKind kind);
+QString ledgerTable(PartyKind kind);
+
+// Appends the ledger row alone and returns its key (`Lineno`); the party's totals are left
+// to the caller.
+int appendLedgerRow(store::Connection& main, PartyKind kind, const LedgerEntry& entry);
 
 // Adds to a party's totals (negative amounts take off) and applies the balance rule.
 void addToPartyTotals(store::Connection& main, PartyKind kind, int partyId, double cr, double dr);

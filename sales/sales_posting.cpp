@@ -1,11 +1,11 @@
 #include "sales/sales_posting.h"
 
-#include "accounts/party_ledger.h"
+#include "posting/document_posting.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
-#include "stock/item_rules.h"
-#include "store/transaction.h"
+#include "store/money.h"
+#include "store/party_balance.h"
 
 namespace veltra::sales {
 
@@ -13,17 +13,28 @@ namespace {
 
 using accounts::PartyKind;
 using store::Connection;
-using store::RecordSet;
+using store::QueryResult;
+
+posting::Document salesInvoice(int invoice) {
+  return {QStringLiteral("SI"), QStringLiteral("Sales_Main"), QStringLiteral("Sales_Main_Id"),
+          invoice};
+}
+
+// The header columns the posting reads, as claimed in the database.
+const QStringList kHeaderColumns{
+    QStringLiteral("Costumer_Id"), QStringLiteral("Costumer_Name"), QStringLiteral("Date"),
+    QStringLiteral("Descripton"),  QStringLiteral("Net_Amount"),    QStringLiteral("Paid"),
+    QStringLiteral("outstanding"), QStringLiteral("salesman_id"),   QStringLiteral("salesmanname")};
 
 struct Line {
   int item;
   double quantity; // quantity sold plus free quantity
   double soldQuantity;
-  QVariant category;
+  int category;
 };
 
 std::vector<Line> linesOf(Connection& main, int invoice) {
-  const store::QueryResult rows = main.query(
+  const QueryResult rows = main.query(
       QStringLiteral(
           R"(SELECT "Sub_Catagory_id", "Qty", "freeqty", "Main_Catagory_id" FROM "Sales_Detial" )"
           R"(WHERE "Sales_Main_Id" = :invoice ORDER BY "Sales_id")"),
@@ -32,14 +43,9 @@ std::vector<Line> linesOf(Connection& main, int invoice) {
   for (qsizetype i = 0; i < rows.rowCount(); ++i) {
     const double sold = store::asNumber(rows.value(i, 1));
     lines.push_back({rows.value(i, 0).toInt(), sold + store::asNumber(rows.value(i, 2)), sold,
-                     rows.value(i, 3)});
+                     rows.value(i, 3).toInt()});
   }
   return lines;
-}
-
-// A party row's values, or an empty result when the party does not exist.
-store::QueryResult partyRow(Connection& main, const QString& sql, int id) {
-  return main.query(sql, {{QStringLiteral("id"), id}});
 }
 
 struct Salesman {
@@ -49,99 +55,149 @@ struct Salesman {
   double collectionCommission = 0; // percent of the amount received
 };
 
-std::optional<Salesman> findSalesman(Connection& main, int id) {
-  const store::QueryResult row = partyRow(
-      main,
-      QStringLiteral(
-          R"(SELECT "com_invoice_profit", "comesionaqty", "com_recowry" FROM "Salesmane" WHERE "Salesmane_id" = :id)"),
-      id);
-  if (row.isEmpty())
-    return std::nullopt;
-  return Salesman{id, store::asNumber(row.value(0, 0)), store::asNumber(row.value(0, 1)) == 1,
-                  store::asNumber(row.value(0, 2))};
+// The salesmen who may earn on the invoice, locked for the posting, by id.
+std::map<int, Salesman> lockSalesmen(posting::DocumentPosting& posting, std::vector<int> ids) {
+  const QueryResult rows =
+      posting.lockParties(PartyKind::Salesman, std::move(ids),
+                          {QStringLiteral("Salesmane_id"), QStringLiteral("com_invoice_profit"),
+                           QStringLiteral("comesionaqty"), QStringLiteral("com_recowry")});
+  std::map<int, Salesman> salesmen;
+  for (qsizetype i = 0; i < rows.rowCount(); ++i) {
+    const int id = rows.value(i, 0).toInt();
+    salesmen[id] = {id, store::asNumber(rows.value(i, 1)), store::asNumber(rows.value(i, 2)) == 1,
+                    store::asNumber(rows.value(i, 3))};
+  }
+  return salesmen;
 }
 
+// Σ quantity × the salesman's rate for the line's category, over lines with a rate above 0.
 double quantityCommission(Connection& main, const Salesman& salesman,
                           const std::vector<Line>& lines) {
+  const QueryResult rates = main.query(
+      QStringLiteral(R"(SELECT "Main_Catagory_Id", "Commision" FROM "Main_Catagory_Salesman" )"
+                     R"(WHERE "Salesmanid" = :salesman ORDER BY "linno")"),
+      {{QStringLiteral("salesman"), salesman.id}});
+  std::map<int, double> rateByCategory; // the first row of a category counts
+  for (qsizetype i = 0; i < rates.rowCount(); ++i)
+    rateByCategory.try_emplace(rates.value(i, 0).toInt(), store::asNumber(rates.value(i, 1)));
   double total = 0;
-  for (const Line& line : lines) {
-    const double rate = store::asNumber(main.scalar(
-        QStringLiteral(
-            R"(SELECT "Commision" FROM "Main_Catagory_Salesman" WHERE "Salesmanid" = :salesman )"
-            R"(AND "Main_Catagory_Id" = :category ORDER BY "linno" LIMIT 1)"),
-        {{QStringLiteral("salesman"), salesman.id}, {QStringLiteral("category"), line.category}}));
-    if (rate > 0)
-      total += line.soldQuantity * rate;
-  }
+  for (const Line& line : lines)
+    if (const auto rate = rateByCategory.find(line.category);
+        rate != rateByCategory.end() && rate->second > 0)
+      total += line.soldQuantity * rate->second;
   return total;
 }
 
-// Credits the salesman's commissions for the invoice; returns their sum.
-double creditCommissions(shell::Session& session, RecordSet& header,
+// Credits the salesmen's commissions for the invoice; returns their sum.
+double creditCommissions(posting::DocumentPosting& posting, Connection& main,
+                         const QueryResult& header, int invoice, int signedInSalesman,
                          const std::vector<Line>& lines) {
-  Connection& main = session.sdata().markitingAdo();
-  const int invoice = header.integer(u"Sales_Main_Id");
-  const int invoiceSalesman = header.integer(u"salesman_id");
-  std::optional<Salesman> earner =
-      session.salesmanId() != 0 ? findSalesman(main, session.salesmanId()) : std::nullopt;
+  const int invoiceSalesman = header.value(0, u"salesman_id").toInt();
+  const std::map<int, Salesman> salesmen = lockSalesmen(
+      posting, signedInSalesman != 0 ? std::vector<int>{signedInSalesman, invoiceSalesman}
+                                     : std::vector<int>{invoiceSalesman});
+  const auto find = [&](int id) {
+    const auto found = salesmen.find(id);
+    return found == salesmen.end() ? nullptr : &found->second;
+  };
+  const Salesman* earner = find(signedInSalesman);
   if (!earner)
-    earner = findSalesman(main, invoiceSalesman);
+    earner = find(invoiceSalesman);
+  const double paid = store::asNumber(header.value(0, u"Paid"));
   double credited = 0;
   const auto credit = [&](int salesman, const QString& description, double amount) {
     accounts::LedgerEntry entry{
-        salesman, header.value(u"Date").toDateTime(), description, invoice, 0, amount, {}};
-    entry.columns.insert(QStringLiteral("Costumer_id"), header.value(u"Costumer_Id"));
+        salesman, header.value(0, u"Date").toDateTime(), description, invoice, 0, amount, {}};
+    entry.columns.insert(QStringLiteral("Costumer_id"), header.value(0, u"Costumer_Id"));
     entry.columns.insert(QStringLiteral("salesman_id"), salesman);
-    accounts::postPartyEntry(main, PartyKind::Salesman, entry);
+    posting.appendPartyEntry(PartyKind::Salesman, entry);
     credited += amount;
   };
   const QString number = QString::number(invoice);
   if (earner && earner->invoiceCommission > 0)
     credit(earner->id, messages::invoiceCommission + number,
-           header.number(u"Net_Amount") / 100 * earner->invoiceCommission);
+           store::asNumber(header.value(0, u"Net_Amount")) / 100 * earner->invoiceCommission);
   if (earner && earner->quantityCommission) {
     if (const double total = quantityCommission(main, *earner, lines); total != 0)
       credit(earner->id, messages::quantityCommission + number, total);
   }
   // Collections always earn for the invoice's own salesman.
-  const std::optional<Salesman> collector = findSalesman(main, invoiceSalesman);
-  if (collector && collector->collectionCommission > 0 && header.number(u"Paid") > 0)
-    credit(collector->id, messages::collectionCommission + header.text(u"Costumer_Name"),
-           header.number(u"Paid") / 100 * collector->collectionCommission);
+  const Salesman* collector = find(invoiceSalesman);
+  if (collector && collector->collectionCommission > 0 && store::cents(paid) > 0)
+    credit(collector->id,
+           messages::collectionCommission + header.value(0, u"Costumer_Name").toString(),
+           paid / 100 * collector->collectionCommission);
   return credited;
 }
 
-void recordCashReceived(shell::Session& session, RecordSet& header, int stationId) {
-  const int invoice = header.integer(u"Sales_Main_Id");
-  session.sdata().markitingAdo().execute(
-      QStringLiteral(
-          R"(INSERT INTO "Cash_Transection" ("Date", "Description", "Refno", "DR", "User_Id", "costumer_id", )"
-          R"("targetacountname", "sales_main_id", "POSId", "TranType") )"
-          R"(VALUES (:date, :description, :refno, :paid, :user, :customer, :name, :invoice, :station, 'SI'))"),
-      {{QStringLiteral("date"), header.value(u"Date")},
-       {QStringLiteral("description"), messages::cashDescription},
-       {QStringLiteral("refno"), QString::number(invoice)},
-       {QStringLiteral("paid"), header.number(u"Paid")},
-       {QStringLiteral("user"), session.userId()},
-       {QStringLiteral("customer"), header.value(u"Costumer_Id")},
-       {QStringLiteral("name"), header.value(u"Costumer_Name")},
-       {QStringLiteral("invoice"), invoice},
-       {QStringLiteral("station"), stationId}});
+// The customer's account, locked for the posting; refuses a customer over the credit limit.
+QueryResult chargeableAccount(posting::DocumentPosting& posting, const QueryResult& header) {
+  const QueryResult account = posting.lockParties(
+      PartyKind::Customer, {header.value(0, u"Costumer_Id").toInt()},
+      {QStringLiteral("balancelimet"), QStringLiteral("Start_balance_cr"), QStringLiteral("cr"),
+       QStringLiteral("Start_balance_dr"), QStringLiteral("dr"), QStringLiteral("netbalance"),
+       QStringLiteral("areyaid")});
+  if (account.isEmpty())
+    return account;
+  const qint64 limit = store::cents(store::asNumber(account.value(0, 0)));
+  const double balance = store::partyBalance(
+      store::asNumber(account.value(0, 1)), store::asNumber(account.value(0, 2)),
+      store::asNumber(account.value(0, 3)), store::asNumber(account.value(0, 4)));
+  if (limit != 0 &&
+      store::cents(balance) + store::cents(store::asNumber(header.value(0, u"outstanding"))) >=
+          limit)
+    throw store::Refusal(messages::creditLimit);
+  return account;
 }
 
-void copyHeaderToLines(Connection& main, RecordSet& header, const QVariant& area) {
+void recordCashReceived(posting::DocumentPosting& posting, const QueryResult& header, int invoice,
+                        int userId, int stationId) {
+  posting.appendJournalRow(QStringLiteral("Cash_Transection"),
+                           {{QStringLiteral("Date"), header.value(0, u"Date")},
+                            {QStringLiteral("Description"), messages::cashDescription},
+                            {QStringLiteral("Refno"), QString::number(invoice)},
+                            {QStringLiteral("DR"), header.value(0, u"Paid")},
+                            {QStringLiteral("User_Id"), userId},
+                            {QStringLiteral("costumer_id"), header.value(0, u"Costumer_Id")},
+                            {QStringLiteral("targetacountname"), header.value(0, u"Costumer_Name")},
+                            {QStringLiteral("sales_main_id"), invoice},
+                            {QStringLiteral("POSId"), stationId},
+                            {QStringLiteral("TranType"), QStringLiteral("SI")}});
+}
+
+// What the posting stamps on the header: the customer's balance before the invoice (kept
+// when there is no account), the commissions, and the time and user of a first posting.
+void markHeader(Connection& main, int invoice, const QVariant& balanceBefore, double commission,
+                const shell::Session& session) {
+  main.execute(
+      QStringLiteral(
+          R"(UPDATE "Sales_Main" SET "pbalance" = COALESCE(:balance, "pbalance"), )"
+          R"("salesmancommisiona" = :commission, "time" = COALESCE("time", :now), )"
+          R"("userid" = CASE WHEN COALESCE("username", '') = '' THEN :user ELSE "userid" END, )"
+          R"("username" = CASE WHEN COALESCE("username", '') = '' THEN :userName ELSE "username" END )"
+          R"(WHERE "Sales_Main_Id" = :invoice)"),
+      {{QStringLiteral("balance"), balanceBefore},
+       {QStringLiteral("commission"), commission},
+       {QStringLiteral("now"), QDateTime::currentDateTime()},
+       {QStringLiteral("user"), session.userId()},
+       {QStringLiteral("userName"), session.userName()},
+       {QStringLiteral("invoice"), invoice}});
+}
+
+void copyHeaderToLines(Connection& main, const QueryResult& header, int invoice,
+                       const QVariant& area) {
   main.execute(
       QStringLiteral(
           R"(UPDATE "Sales_Detial" SET "Costumer_Id" = :customer, "Costumer_Name" = :name, )"
           R"("salesman_id" = :salesman, "salesman_name" = :salesmanName, "date" = :date%1 )"
           R"(WHERE "Sales_Main_Id" = :invoice)")
           .arg(area.isValid() ? QStringLiteral(R"(, "Area_id" = :area)") : QString()),
-      {{QStringLiteral("customer"), header.value(u"Costumer_Id")},
-       {QStringLiteral("name"), header.value(u"Costumer_Name")},
-       {QStringLiteral("salesman"), header.value(u"salesman_id")},
-       {QStringLiteral("salesmanName"), header.value(u"salesmanname")},
-       {QStringLiteral("date"), header.value(u"Date")},
-       {QStringLiteral("invoice"), header.value(u"Sales_Main_Id")},
+      {{QStringLiteral("customer"), header.value(0, u"Costumer_Id")},
+       {QStringLiteral("name"), header.value(0, u"Costumer_Name")},
+       {QStringLiteral("salesman"), header.value(0, u"salesman_id")},
+       {QStringLiteral("salesmanName"), header.value(0, u"salesmanname")},
+       {QStringLiteral("date"), header.value(0, u"Date")},
+       {QStringLiteral("invoice"), invoice},
        {QStringLiteral("area"), area}});
 }
 
@@ -150,123 +206,74 @@ void copyHeaderToLines(Connection& main, RecordSet& header, const QVariant& area
 bool postInvoice(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   Connection& main = sdata.markitingAdo();
-  RecordSet& header = salesHeaders(session.sdata());
-  header.save();
+  store::RecordSet& headers = salesHeaders(sdata);
+  headers.save();
   salesLines(sdata).save();
-  if (header.isEmpty() || header.integer(u"Save1") == 1)
+  if (headers.isEmpty())
     return false;
-  const int invoice = header.integer(u"Sales_Main_Id");
-  const int customer = header.integer(u"Costumer_Id");
-  const store::QueryResult account =
-      customer != 0
-          ? partyRow(
-                main,
-                QStringLiteral(
-                    R"(SELECT "balancelimet", "Start_balance_cr", "cr", "Start_balance_dr", "dr", )"
-                    R"("netbalance", "areyaid" FROM "Costumers" WHERE "Costumer_id" = :id)"),
-                customer)
-          : store::QueryResult({}, {});
-  if (!account.isEmpty()) {
-    const double limit = store::asNumber(account.value(0, 0));
-    const double balance = accounts::partyBalance(
-        store::asNumber(account.value(0, 1)), store::asNumber(account.value(0, 2)),
-        store::asNumber(account.value(0, 3)), store::asNumber(account.value(0, 4)));
-    if (limit != 0 && balance + header.number(u"outstanding") >= limit)
-      throw store::Refusal(messages::creditLimit);
-  }
-
+  const int invoice = headers.integer(u"Sales_Main_Id");
   const SalesSettings settings = SalesSettings::read(sdata);
-  store::Transaction transaction(main);
+
+  posting::DocumentPosting posting(main, salesInvoice(invoice));
+  const std::optional<QueryResult> claimed = posting.claim(0, 1, kHeaderColumns);
+  if (!claimed) {
+    // Posted already, here or at another workstation: show it as it now is.
+    headers.refresh();
+    return false;
+  }
+  const QueryResult& header = *claimed;
+  const int customer = header.value(0, u"Costumer_Id").toInt();
+  const double paid = store::asNumber(header.value(0, u"Paid"));
+
   const std::vector<Line> lines = linesOf(main, invoice);
+  std::map<int, double> stockOut;
   for (const Line& line : lines)
-    stock::addToItemQuantity(main, line.item, -line.quantity, header.value(u"Date").toDateTime());
+    stockOut[line.item] -= line.quantity;
+  posting.addToStock(stockOut, header.value(0, u"Date").toDateTime());
 
-  header.edit();
-  header.setValue(QStringLiteral("Save1"), 1);
-  if (!account.isEmpty())
-    header.setValue(QStringLiteral("pbalance"), account.value(0, 5));
-  if (header.value(u"time").isNull())
-    header.setValue(QStringLiteral("time"), QDateTime::currentDateTime());
-  if (header.text(u"username").isEmpty()) {
-    header.setValue(QStringLiteral("userid"), session.userId());
-    header.setValue(QStringLiteral("username"), session.userName());
-  }
-  header.save();
-
-  if (customer != 0) {
-    accounts::LedgerEntry entry{customer,
-                                header.value(u"Date").toDateTime(),
-                                messages::ledgerDescription + QString::number(invoice) +
-                                    QLatin1Char(' ') + header.text(u"Descripton"),
-                                invoice,
-                                header.number(u"Paid"),
-                                header.number(u"Net_Amount"),
-                                {{QStringLiteral("Sales_main_id"), invoice},
-                                 {QStringLiteral("TranType"), QStringLiteral("SI")}}};
-    accounts::postPartyEntry(main, PartyKind::Customer, entry);
-  }
-  if (header.integer(u"salesman_id") != 0) {
-    const double commission = creditCommissions(session, header, lines);
-    header.edit();
-    header.setValue(QStringLiteral("salesmancommisiona"), commission);
-    header.save();
-  }
-  if (header.number(u"Paid") > 0)
-    recordCashReceived(session, header, settings.stationId);
-  copyHeaderToLines(main, header, account.isEmpty() ? QVariant() : account.value(0, 6));
-  transaction.commit();
+  const QueryResult account =
+      customer != 0 ? chargeableAccount(posting, header) : QueryResult({}, {});
+  if (customer != 0)
+    posting.appendPartyEntry(PartyKind::Customer,
+                             {customer,
+                              header.value(0, u"Date").toDateTime(),
+                              messages::ledgerDescription + QString::number(invoice) +
+                                  QLatin1Char(' ') + header.value(0, u"Descripton").toString(),
+                              invoice,
+                              paid,
+                              store::asNumber(header.value(0, u"Net_Amount")),
+                              {{QStringLiteral("Sales_main_id"), invoice},
+                               {QStringLiteral("TranType"), QStringLiteral("SI")}}});
+  const double commission =
+      header.value(0, u"salesman_id").toInt() != 0
+          ? creditCommissions(posting, main, header, invoice, session.salesmanId(), lines)
+          : 0;
+  if (store::cents(paid) > 0)
+    recordCashReceived(posting, header, invoice, session.userId(), settings.stationId);
+  markHeader(main, invoice, account.isEmpty() ? QVariant() : account.value(0, 5), commission,
+             session);
+  copyHeaderToLines(main, header, invoice, account.isEmpty() ? QVariant() : account.value(0, 6));
+  posting.commit();
+  headers.refresh();
   salesLines(sdata).reopen();
   return true;
 }
 
 bool reopenInvoice(shell::Session& session) {
-  store::DataModule& sdata = session.sdata();
-  Connection& main = sdata.markitingAdo();
-  RecordSet& header = salesHeaders(session.sdata());
-  header.save();
-  if (header.isEmpty() || header.integer(u"Save1") != 1)
+  Connection& main = session.sdata().markitingAdo();
+  store::RecordSet& headers = salesHeaders(session.sdata());
+  headers.save();
+  if (headers.isEmpty())
     return false;
-  const int invoice = header.integer(u"Sales_Main_Id");
-  const store::SqlParameters byInvoice{{QStringLiteral("invoice"), invoice}};
-
-  store::Transaction transaction(main);
-  for (const Line& line : linesOf(main, invoice))
-    stock::addToItemQuantity(main, line.item, line.quantity);
-
-  // Each commission row of this invoice is taken back from the salesman it credited; rows
-  // of other documents that share the number stay.
-  const store::QueryResult commissions = main.query(
-      QStringLiteral(
-          R"(SELECT "Lineno", "salesman_id", "CR" FROM "SalesMan_Transection" WHERE "Refno" = :invoice )"
-          R"(AND ("Description" LIKE :invoiceKind OR "Description" LIKE :quantityKind OR "Description" LIKE :collectionKind))"),
-      {{QStringLiteral("invoice"), invoice},
-       {QStringLiteral("invoiceKind"), messages::invoiceCommission + QLatin1Char('%')},
-       {QStringLiteral("quantityKind"), messages::quantityCommission + QLatin1Char('%')},
-       {QStringLiteral("collectionKind"), messages::collectionCommission + QLatin1Char('%')}});
-  for (qsizetype i = 0; i < commissions.rowCount(); ++i) {
-    accounts::addToPartyTotals(main, PartyKind::Salesman, commissions.value(i, 1).toInt(),
-                               -store::asNumber(commissions.value(i, 2)), 0);
-    main.execute(QStringLiteral(R"(DELETE FROM "SalesMan_Transection" WHERE "Lineno" = :row)"),
-                 {{QStringLiteral("row"), commissions.value(i, 0)}});
+  posting::DocumentPosting posting(main, salesInvoice(headers.integer(u"Sales_Main_Id")));
+  if (!posting.claim(1, 0, {QStringLiteral("Sales_Main_Id")},
+                     {{QStringLiteral("print"), 0}, {QStringLiteral("salesmancommisiona"), 0}})) {
+    headers.refresh();
+    return false;
   }
-  main.execute(
-      QStringLiteral(
-          R"(DELETE FROM "Sales_Transection" WHERE "Lineno" = (SELECT MIN("Lineno") )"
-          R"(FROM "Sales_Transection" WHERE "sales_main_id" = :invoice AND "TranType" = 'SI'))"),
-      byInvoice);
-  accounts::addToPartyTotals(main, PartyKind::Customer, header.integer(u"Costumer_Id"),
-                             -header.number(u"Net_Amount"), -header.number(u"Paid"));
-  main.execute(
-      QStringLiteral(
-          R"(DELETE FROM "Cash_Transection" WHERE "Lineno" = (SELECT MIN("Lineno") )"
-          R"(FROM "Cash_Transection" WHERE "sales_main_id" = :invoice AND "TranType" = 'SI'))"),
-      byInvoice);
-  header.edit();
-  header.setValue(QStringLiteral("print"), 0);
-  header.setValue(QStringLiteral("Save1"), 0);
-  header.setValue(QStringLiteral("salesmancommisiona"), 0);
-  header.save();
-  transaction.commit();
+  posting.reverseRecorded();
+  posting.commit();
+  headers.refresh();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "stock/item_rules.h"
 
+#include "store/row_locks.h"
 #include "store/shared_record_sets.h"
 
 namespace veltra::stock {
@@ -22,20 +23,21 @@ void installItemRules(store::DataModule& sdata) {
 
 namespace {
 
-bool addToQuantity(store::Connection& main, const QString& row, store::SqlParameters parameters,
-                   double delta, std::optional<QDateTime> lastSale) {
+// Adds `delta` (SQL, per row) to the quantity of the rows `row` selects, applying the save
+// rule, in one statement that adds to the stored values.
+int addToQuantity(store::Connection& main, const QString& row, store::SqlParameters parameters,
+                  const QString& delta, std::optional<QDateTime> lastSale) {
   // The new quantity appears twice: the save rule reads it, and SET sees only old values.
-  const QString quantity = QStringLiteral(R"((COALESCE("Qty", 0) + :delta))");
+  const QString quantity = QStringLiteral(R"((COALESCE("Qty", 0) + %1))").arg(delta);
   const QString sql =
       QStringLiteral(
           R"(UPDATE "Stock" SET "Qty" = %1, "LesqtyDef" = CASE WHEN "Sub_Catagory_id" = 1 THEN "LesqtyDef" )"
           R"(WHEN COALESCE("LesQty", 0) <= %1 THEN 0 ELSE COALESCE("LesQty", 0) - %1 END%2 WHERE %3)")
           .arg(quantity, lastSale ? QStringLiteral(R"(, "Lastsalesdate" = :sold)") : QString(),
                row);
-  parameters.insert(QStringLiteral("delta"), delta);
   if (lastSale)
     parameters.insert(QStringLiteral("sold"), *lastSale);
-  return main.execute(sql, parameters) > 0;
+  return main.execute(sql, parameters);
 }
 
 } // namespace
@@ -43,15 +45,49 @@ bool addToQuantity(store::Connection& main, const QString& row, store::SqlParame
 bool addToItemQuantity(store::Connection& main, int code, double delta,
                        std::optional<QDateTime> lastSale) {
   return addToQuantity(
+             main,
+             QStringLiteral(
+                 R"("Lineno" = (SELECT MIN("Lineno") FROM "Stock" WHERE "Sub_Catagory_id" = :code))"),
+             {{QStringLiteral("code"), code}, {QStringLiteral("delta"), delta}},
+             QStringLiteral(":delta"), lastSale) > 0;
+}
+
+void addToItemQuantities(store::Connection& main, const std::map<int, double>& deltaByCode,
+                         std::optional<QDateTime> lastSale) {
+  if (deltaByCode.empty())
+    return;
+  store::SqlParameters parameters;
+  QStringList codes, deltas;
+  for (const auto& [code, delta] : deltaByCode) {
+    const QString index = QString::number(codes.size());
+    codes << QStringLiteral(":c") + index;
+    deltas << QStringLiteral("WHEN :c%1 THEN :d%1").arg(index);
+    parameters.insert(QStringLiteral("c") + index, code);
+    parameters.insert(QStringLiteral("d") + index, delta);
+  }
+  const QString codeList = codes.join(QStringLiteral(", "));
+  // The map is ordered by code, and so are the locks: two postings of the same items in
+  // different line orders wait for each other instead of deadlocking.
+  store::lockRows(
       main,
       QStringLiteral(
-          R"("Lineno" = (SELECT MIN("Lineno") FROM "Stock" WHERE "Sub_Catagory_id" = :code))"),
-      {{QStringLiteral("code"), code}}, delta, lastSale);
+          R"(SELECT "Lineno" FROM "Stock" WHERE "Sub_Catagory_id" IN (%1) ORDER BY "Sub_Catagory_id", "Lineno")")
+          .arg(codeList),
+      parameters);
+  addToQuantity(
+      main,
+      QStringLiteral(
+          R"("Lineno" IN (SELECT MIN("Lineno") FROM "Stock" WHERE "Sub_Catagory_id" IN (%1) GROUP BY "Sub_Catagory_id"))")
+          .arg(codeList),
+      parameters,
+      QStringLiteral(R"(CASE "Sub_Catagory_id" %1 ELSE 0 END)").arg(deltas.join(QLatin1Char(' '))),
+      lastSale);
 }
 
 bool addToItemRowQuantity(store::Connection& main, int lineno, double delta) {
   return addToQuantity(main, QStringLiteral(R"("Lineno" = :lineno)"),
-                       {{QStringLiteral("lineno"), lineno}}, delta, std::nullopt);
+                       {{QStringLiteral("lineno"), lineno}, {QStringLiteral("delta"), delta}},
+                       QStringLiteral(":delta"), std::nullopt) > 0;
 }
 
 } // namespace veltra::stock

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <map>
 #include <optional>
 
 namespace veltra::stock {
@@ -21,6 +22,11 @@ void installItemRules(store::DataModule& sdata);
 // when no item has the code. `lastSale` also stamps `Lastsalesdate`.
 bool addToItemQuantity(store::Connection& main, int code, double delta,
                        std::optional<QDateTime> lastSale = std::nullopt);
+
+// The same for several items at once, each delta by item code, in one statement. The items
+// are locked in code order first. Codes without an item are skipped.
+void addToItemQuantities(store::Connection& main, const std::map<int, double>& deltaByCode,
+                         std::optional<QDateTime> lastSale = std::nullopt);
 
 // The same for one item row, named by its `Lineno`.
 bool addToItemRowQuantity(store::Connection& main, int lineno, double delta);

@@ -1,5 +1,6 @@
 #include "store/party_totals.h"
 
+#include "store/party_balance.h"
 #include "store/transaction.h"
 
 namespace veltra::store {
@@ -33,11 +34,9 @@ void recompute(DataModule& sdata, const Party& party, bool emptyWithoutRows) {
   Transaction transaction(main);
   main.execute(
       QStringLiteral(R"(UPDATE %1 SET "cr" = %2, "dr" = %3)").arg(table, total("CR"), total("DR")));
-  main.execute(
-      QStringLiteral(
-          R"(UPDATE %1 SET "netbalance" = (COALESCE("Start_balance_cr", 0) + COALESCE("cr", 0)))"
-          R"( - (COALESCE("Start_balance_dr", 0) + COALESCE("dr", 0)))")
-          .arg(table));
+  main.execute(QStringLiteral(R"(UPDATE %1 SET "netbalance" = %2)")
+                   .arg(table, partyBalanceSql(QString(), QStringLiteral(R"(COALESCE("cr", 0))"),
+                                               QStringLiteral(R"(COALESCE("dr", 0))"))));
   transaction.commit();
 
   // The shared record sets show the new totals, with their filters cleared.

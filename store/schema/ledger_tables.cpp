@@ -135,6 +135,16 @@ constexpr ColumnDefinition kRecoveryEntryColumns[] = {
 };
 constexpr std::string_view kRecoveryEntryIndexes[] = {"Cust_id", "Salesman_id", "Recovery_Mian_ID"};
 
+// What each posting wrote, stamped with the document's type and number, so that reopening the
+// document undoes exactly that: ledger and journal rows by their key, item quantities and
+// party totals by the amounts added. The document's own header row marks that its posting
+// was recorded here.
+constexpr ColumnDefinition kPostedEffectsColumns[] = {
+    autoKey("Lineno"), text("Doc_Type", 10), integer("Doc_Id"), text("Target", 50),
+    integer("Row_Id"), real("Amount1"),      real("Amount2"),
+};
+constexpr std::string_view kPostedEffectsIndexes[] = {"Doc_Id"};
+
 constexpr TableDefinition kTables[] = {
     {"Sales_Transection", DatabaseRole::Main, kSalesTransectionColumns, kSalesTransectionIndexes},
     {"Purchase_Transection", DatabaseRole::Main, kPurchaseTransectionColumns,
@@ -147,6 +157,7 @@ constexpr TableDefinition kTables[] = {
     {"Expancess_details", DatabaseRole::Main, kExpancessdetailsColumns, kExpancessdetailsIndexes},
     {"Recovery_Main", DatabaseRole::Main, kRecoveryMainColumns, kRecoveryMainIndexes},
     {"Recovery_Entry", DatabaseRole::Main, kRecoveryEntryColumns, kRecoveryEntryIndexes},
+    {"Posted_Effects", DatabaseRole::Main, kPostedEffectsColumns, kPostedEffectsIndexes},
 };
 
 } // namespace

@@ -9,16 +9,6 @@
 namespace veltra::accounts {
 namespace {
 
-TEST(BalanceRule, UsesTheOpeningCreditAsAWholeNumber) {
-  struct Case {
-    double openingCredit, credits, openingDebit, debits, balance;
-  };
-  for (const Case& c : {Case{12.75, 0, 0, 0, 12}, Case{100, 250, 0, 300, 50},
-                        Case{-3.5, 10, 2.5, 1, 3.5}, Case{0, 0, 0, 0, 0}})
-    EXPECT_DOUBLE_EQ(partyBalance(c.openingCredit, c.credits, c.openingDebit, c.debits), c.balance)
-        << c.openingCredit;
-}
-
 class PartyLedgerTest : public testing::TestWithParam<test::Backend> {
 protected:
   void SetUp() override {

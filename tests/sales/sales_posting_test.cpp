@@ -1,3 +1,4 @@
+#include "accounts/party_ledger.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_posting.h"
 #include "tests/sales/sales_shop.h"
@@ -109,13 +110,16 @@ TEST_P(SalesPostingTest, ReopeningUndoesExactlyWhatThePostingDid) {
   EXPECT_EQ(shop.itemQuantity(1), 14);
 }
 
-TEST_P(SalesPostingTest, TheCreditLimitRefusesAtOrAboveTheLimitAndChangesNothing) {
+TEST_P(SalesPostingTest, TheCreditLimitRefusesAtOrAboveTheLimitInCentsAndChangesNothing) {
   struct Case {
-    double limit, outstanding;
+    double limit, balance, outstanding;
     bool refused;
   };
-  for (const Case& c : {Case{1000, 100, true}, Case{1000, 99.99, false}, Case{0, 5000, false}}) {
-    const int customer = shop.addCustomer(QStringLiteral("limit"), 0, c.limit, 900);
+  for (const Case& c :
+       {Case{1000, 900, 100, true}, Case{1000, 900, 99.99, false}, Case{0, 900, 5000, false},
+        // 698.16 + 301.84 is 999.9999999999999 in floating point
+        Case{1000, 698.16, 301.84, true}, Case{1000, 698.16, 301.83, false}}) {
+    const int customer = shop.addCustomer(QStringLiteral("limit"), 0, c.limit, c.balance);
     shop.newInvoice(customer, QStringLiteral("limit"));
     shop.addLine(2, 1, c.outstanding);
     updateTotal(shop.session());
@@ -123,16 +127,65 @@ TEST_P(SalesPostingTest, TheCreditLimitRefusesAtOrAboveTheLimitAndChangesNothing
     if (c.refused) {
       try {
         postInvoice(shop.session());
-        ADD_FAILURE() << "the posting should be refused";
+        ADD_FAILURE() << "the posting should be refused: " << c.outstanding;
       } catch (const store::Refusal& refusal) {
         EXPECT_EQ(refusal.message(),
                   QStringLiteral("Cannot sale to this customer due to Balance limetation"));
       }
       EXPECT_EQ(footprint(), before);
+      EXPECT_EQ(shop.number(QStringLiteral(
+                                R"(SELECT "Save1" FROM "Sales_Main" WHERE "Sales_Main_Id" = :i)"),
+                            {{QStringLiteral("i"), shop.headers().value(u"Sales_Main_Id")}}),
+                0);
     } else {
       EXPECT_TRUE(postInvoice(shop.session())) << c.outstanding;
     }
   }
+}
+
+// A cash receipt's commission row carries the receipt's own Ref No, which may be the
+// number of an invoice: reopening that invoice leaves it and its amount alone.
+TEST_P(SalesPostingTest, ReopeningLeavesOtherDocumentsRowsThatShareTheNumber) {
+  const int customer = shop.addCustomer(QStringLiteral("Ali"));
+  const int salesman = addSalesman(2, false, 5);
+  shop.newInvoice(customer, QStringLiteral("Ali"));
+  setSalesman(salesman);
+  shop.addLine(1, 1, 100);
+  updateTotal(shop.session());
+  shop.setPaid(40);
+  ASSERT_TRUE(postInvoice(shop.session()));
+  const int invoice = shop.headers().integer(u"Sales_Main_Id");
+  accounts::postPartyEntry(shop.main(), accounts::PartyKind::Salesman,
+                           {salesman,
+                            QDateTime::currentDateTime(),
+                            QStringLiteral("Recury Commision - Ali"),
+                            invoice,
+                            0,
+                            3,
+                            {{QStringLiteral("Costumer_id"), customer}}});
+  shop.main().execute(
+      QStringLiteral(
+          R"(INSERT INTO "Cash_Transection" ("Refno", "DR", "sales_main_id", "TranType") VALUES (:n, 7, :n, 'SI'))"),
+      {{QStringLiteral("n"), invoice}});
+
+  ASSERT_TRUE(reopenInvoice(shop.session()));
+  EXPECT_EQ(shop.count("SalesMan_Transection"), 1);
+  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "CR" FROM "SalesMan_Transection")")), 3);
+  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "cr" FROM "Salesmane")")), 3);
+  EXPECT_EQ(shop.count("Cash_Transection"), 1);
+  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "DR" FROM "Cash_Transection")")), 7);
+}
+
+// Reopening undoes what the posting recorded; a posted invoice with no such record is left
+// as it is rather than undone by guesswork.
+TEST_P(SalesPostingTest, AnInvoicePostedWithoutARecordIsNotReopened) {
+  shop.newInvoice();
+  shop.addLine(1, 2, 10);
+  shop.main().execute(QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1)"));
+  shop.headers().refresh();
+  const QVariantList before = footprint();
+  EXPECT_THROW(reopenInvoice(shop.session()), store::Refusal);
+  EXPECT_EQ(footprint(), before);
 }
 
 TEST_P(SalesPostingTest, ACashInvoiceWritesNoLedgerRowAndNoCashRowWhenNothingIsPaid) {

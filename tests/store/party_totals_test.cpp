@@ -1,4 +1,5 @@
 #include "store/data_module.h"
+#include "store/party_balance.h"
 #include "store/party_totals.h"
 #include "tests/support/test_databases.h"
 
@@ -60,6 +61,30 @@ TEST_P(PartyTotalsTest, CustomersFollowTheirLedgerAsTheDatabaseKindDoes) {
             server ? (QVariantList{QVariant(), QVariant(), 40.0}) : (QVariantList{0.0, 0.0, 40.0}));
   EXPECT_EQ(customers.filter(), QString());
   EXPECT_EQ(customers.number(u"cr"), 150);
+}
+
+// The rebuild and the postings share one balance rule: an opening credit with cents counts
+// as the whole number in both.
+TEST_P(PartyTotalsTest, CutsTheOpeningCreditAsThePostingsDo) {
+  for (const char* table : {"Costumers", "Supliers"})
+    sdata.markitingAdo().execute(
+        QStringLiteral(R"(UPDATE "%1" SET "Start_balance_cr" = 12.75)").arg(QLatin1String(table)));
+  recomputeCustomerTotals(sdata);
+  recomputeSupplierTotals(sdata);
+  for (const char* table : {"Costumers", "Supliers"}) {
+    const QueryResult row = sdata.markitingAdo().query(
+        QStringLiteral(
+            R"(SELECT "Start_balance_cr", "cr", "Start_balance_dr", "dr", "netbalance" FROM "%1" ORDER BY 1)")
+            .arg(QLatin1String(table)));
+    for (qsizetype i = 0; i < row.rowCount(); ++i)
+      EXPECT_DOUBLE_EQ(asNumber(row.value(i, 4)),
+                       partyBalance(asNumber(row.value(i, 0)), asNumber(row.value(i, 1)),
+                                    asNumber(row.value(i, 2)), asNumber(row.value(i, 3))))
+          << table << " " << i;
+  }
+  if (GetParam() == test::Backend::Sqlite) {
+    EXPECT_EQ(totals("Costumers", "Costumer_id", 1).at(2), 129.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PartyTotalsTest, testing::ValuesIn(test::nativeBackends()),

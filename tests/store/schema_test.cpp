@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, testing::ValuesIn(test::allBacken
                          test::backendTestName);
 
 TEST(Schema, NamesEveryTableOnceInItsDatabase) {
-  EXPECT_EQ(allTables().size(), 68u);
+  EXPECT_EQ(allTables().size(), 69u);
   EXPECT_EQ(tablesOf(DatabaseRole::Company).size(), 4u);
   for (const char* name : {"Company", "WhatsAppSend", "TransactionTmp", "GharphData"})
     EXPECT_EQ(findTable(QString::fromLatin1(name))->role, DatabaseRole::Company) << name;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "accounts/party_ledger.h"
+#include "store/query_result.h"
+#include "store/transaction.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace veltra::posting {
+
+// A document as the posting path knows it: its type, stamped on what its posting records
+// ("SI", "PI", ...), and its header row with the state column 0 (open) or 1 (posted).
+struct Document {
+  QString type;
+  QString table;
+  QString key;
+  int id = 0;
+  QString state = QStringLiteral("Save1");
+};
+
+// Posting a document, or reopening it, in one transaction: every kind of document that
+// changes stock, ledgers or cash goes through here. The transaction begins on construction
+// and is rolled back unless commit() is reached, so an error or a refusal leaves the
+// document and everything it touches as they were. Rows are locked in one order: the
+// document's header (by its claim), items by code, then parties by kind and key. Two
+// workstations posting at once therefore wait for each other and never deadlock.
+class DocumentPosting {
+public:
+  DocumentPosting(store::Connection& main, Document document);
+  DocumentPosting(const DocumentPosting&) = delete;
+  DocumentPosting& operator=(const DocumentPosting&) = delete;
+
+  // Claims the document's change of state in the database: sets the state from `from` to
+  // `to`, with `alsoSet` on the same row, and returns the header's `read` columns as they
+  // now are. Nothing when the document is not in state `from` (another workstation got
+  // there first): the caller stops without writing anything.
+  std::optional<store::QueryResult> claim(int from, int to, const QStringList& read,
+                                          const store::SqlParameters& alsoSet = {});
+
+  // Adds to the quantities of the items, by item code, in one statement.
+  void addToStock(const std::map<int, double>& deltaByItem,
+                  std::optional<QDateTime> lastSale = std::nullopt);
+  // Locks the parties of one kind for the rest of the transaction and reads their
+  // `columns`, in key order. Call for customers before suppliers before salesmen.
+  store::QueryResult lockParties(accounts::PartyKind kind, std::vector<int> ids,
+                                 const QStringList& columns);
+  // Appends a ledger row; its amounts reach the party's totals at commit().
+  void appendPartyEntry(accounts::PartyKind kind, const accounts::LedgerEntry& entry);
+  // Appends a row to a journal table (the cash journal, ...), named by its columns.
+  void appendJournalRow(const QString& table, const store::SqlParameters& values);
+
+  // Undoes what the document's posting recorded: takes the quantities and party totals
+  // back and deletes the rows it appended. A posted document with no record (posted before
+  // postings were recorded) is refused: nothing of its effects is known for certain.
+  void reverseRecorded();
+
+  // Adds the party totals (in the order of the locks), records what was written and commits.
+  void commit();
+
+private:
+  struct Effect {
+    QString target;
+    int row = 0;
+    double amount1 = 0;
+    double amount2 = 0;
+  };
+  using PartyRef = std::pair<accounts::PartyKind, int>;
+
+  void addToPartyTotals();
+  void recordEffects();
+
+  store::Connection& main_;
+  Document document_;
+  store::Transaction transaction_;
+  std::vector<Effect> effects_;
+  std::map<PartyRef, std::pair<double, double>> partyTotals_; // cr and dr to add
+  bool reversing_ = false;
+};
+
+} // namespace veltra::posting
