@@ -120,11 +120,13 @@ void startNewInvoice(shell::Session& session) {
   headers.setValue(QStringLiteral("Costumer_Name"), messages::cashCostumer + u' ');
   headers.setValue(QStringLiteral("Costumer_Id"), 0);
   headers.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
-  setSalesman(headers, session.userId(), session.userName());
   headers.setValue(QStringLiteral("POSID"), SalesSettings::read(session.sdata()).stationId);
   headers.setValue(QStringLiteral("pricetype"), 0);
-  if (auto name = salesmanName(session.sdata().markitingAdo(), session.salesmanId()))
-    setSalesman(headers, session.salesmanId(), *name);
+  // A user who is no salesman leaves the invoice without one, so that no salesman earns by
+  // sharing the user's number.
+  const std::optional<QString> name =
+      salesmanName(session.sdata().markitingAdo(), session.salesmanId());
+  setSalesman(headers, name ? session.salesmanId() : 0, name.value_or(QString()));
   headers.save();
   filterHeadersToStation(session);
 }

@@ -69,10 +69,13 @@ TEST_P(InvoiceEntryTest, ANewLineTakesThePriceOfThePriceTypeMarkUpOrLastSale) {
 
 TEST_P(InvoiceEntryTest, ANewInvoiceBelongsToTheStationAndTheUsersSalesman) {
   shop.setCompany(QStringLiteral("POSID"), 3);
+  // A salesman whose number is the user's id: a user who is no salesman gives him nothing.
+  ASSERT_EQ(addSalesman(QStringLiteral("Other")), shop.session().userId());
   startNewInvoice(shop.session());
   EXPECT_EQ(shop.headers().text(u"Costumer_Name"), QStringLiteral("Cash Costumer "));
   EXPECT_EQ(shop.headers().integer(u"POSID"), 3);
-  EXPECT_EQ(shop.headers().integer(u"salesman_id"), 1); // the user's id, no salesman
+  EXPECT_EQ(shop.headers().integer(u"salesman_id"), 0);
+  EXPECT_EQ(shop.headers().text(u"salesmanname"), QString());
   EXPECT_EQ(shop.headers().filter(), QStringLiteral("POSID=3"));
 
   const int salesman = addSalesman(QStringLiteral("Sam"));
