@@ -10,11 +10,11 @@ cd "$(dirname "$0")"
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  libgl-dev unixodbc-dev libssl-dev libcups2-dev fonts-dejavu-core
+  libgl-dev libx11-dev unixodbc-dev libssl-dev libcups2-dev fonts-dejavu-core
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql unixodbc odbc-postgresql libsqliteodbc cups
+  postgresql unixodbc odbc-postgresql libsqliteodbc cups xvfb
 )
 
 install_missing() {
