@@ -17,6 +17,8 @@ void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, 
     auto* login = new LoginWindow(session, std::move(steps), parent);
     QObject::connect(login, &LoginWindow::signedIn, &mainWindow,
                      [&mainWindow] { mainWindow.setCommandsEnabled(true); });
+    // Without a sign-in nothing of the main window is reachable: closing it ends the program.
+    QObject::connect(login, &LoginWindow::leftWithoutSignIn, &mainWindow, &MainWindow::close);
     return login;
   });
   registry.add(QStringLiteral("User and Rights"),
