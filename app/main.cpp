@@ -3,6 +3,7 @@
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/messages.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
@@ -13,21 +14,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QMessageBox>
-
-#include <cstdio>
 
 namespace {
-
-// A failure to open the company database: the message, OK, and an empty title; the
-// detail names the file that failed.
-void showFailure(const veltra::store::ConnectionError& error) {
-  std::fprintf(stderr, "%s\n%s\n", qPrintable(error.message()), qPrintable(error.detail()));
-  QMessageBox box(QMessageBox::Critical, QString(), error.message(), QMessageBox::Ok);
-  if (error.detail() != error.message())
-    box.setInformativeText(error.detail());
-  box.exec();
-}
 
 // The record rules every window and posting relies on, hung on the shared record sets
 // before anything opens them (the item rules come with the stock windows).
@@ -77,7 +65,7 @@ int main(int argc, char* argv[]) {
   try {
     sdata.openCompanyDatabase();
   } catch (const store::ConnectionError& error) {
-    showFailure(error);
+    ui::showFailure(nullptr, error.message(), error.detail());
     return 1;
   }
   window.reloadFrontImage();

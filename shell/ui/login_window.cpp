@@ -111,10 +111,15 @@ void LoginWindow::connectMainDatabase() {
     store::RecordSet& users = session_.users();
     users.setFilter(QString());
     users.reopen();
+  } catch (const store::ConnectionError& error) {
+    ui::showFailure(this, error.message(), error.detail());
+    QDialog::reject(); // not this window's own: the program ends with a failure instead
+    Q_EMIT mainDatabaseFailed();
+    return;
   } catch (const store::Error& error) {
     ui::showMessage(this, error.message());
-    QDialog::reject(); // not this window's own: the program ends with a failure instead
-    QCoreApplication::exit(1);
+    QDialog::reject();
+    Q_EMIT mainDatabaseFailed();
     return;
   }
   fillUsers();

@@ -31,6 +31,8 @@ Q_SIGNALS:
   void signedIn();
   // Closed before any sign-in: there is no other way into the program.
   void leftWithoutSignIn();
+  // The main database could not be opened or read, and the user has been told why.
+  void mainDatabaseFailed();
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -1,3 +1,6 @@
+#include "store/data_module.h"
+#include "store/store_messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -32,6 +35,33 @@ TEST(Program, StartsOnAnEmptyDataFolderAndKeepsRunning) {
   EXPECT_TRUE(QFile::exists(mainFile));
   program.terminate();
   EXPECT_TRUE(program.waitForFinished(30000));
+}
+
+// Whoever looks after the workstation reads what failed on standard error, whatever the
+// message box shows.
+TEST(Program, AMainDatabaseThatCannotBeOpenedIsNamedOnStandardError) {
+  QTemporaryDir folder;
+  veltra::store::DataModule(folder.path()).openCompanyDatabase();
+  const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
+  QFile damaged(mainFile);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(4096, 'v'));
+  damaged.close();
+
+  QProcess program;
+  program.start(kProgram, {QStringLiteral("--data-dir"), folder.path()});
+  QByteArray errors;
+  // The message box then waits for the user.
+  for (int wait = 0; wait < 300 && !errors.contains("not a database"); ++wait) {
+    program.waitForReadyRead(100);
+    errors += program.readAllStandardError();
+  }
+  EXPECT_TRUE(errors.contains(veltra::store::messages::cannotConnect.toUtf8()))
+      << errors.toStdString();
+  EXPECT_TRUE(errors.contains(mainFile.toUtf8())) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("not a database")) << errors.toStdString();
+  program.kill();
+  program.waitForFinished(30000);
 }
 
 } // namespace
