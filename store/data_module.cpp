@@ -49,9 +49,11 @@ void DataModule::prepareDataFolder() const {
 }
 
 void DataModule::openCompanyDatabase() {
+  // Both databases keep their write-ahead logs beside them: a folder that cannot be written
+  // is reported now rather than at the first save.
+  prepareDataFolder();
   const QString path = companyFilePath();
   if (!QFileInfo::exists(path)) {
-    prepareDataFolder();
     // The company file holds the server password: only its owner may read it.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,

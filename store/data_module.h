@@ -26,7 +26,8 @@ public:
   QString mainFilePath() const;
 
   // Opens the workstation's company database, creating the file, its tables and the
-  // settings row when the data folder lacks them. Throws ConnectionError.
+  // settings row when the data folder lacks them. Throws ConnectionError when the data folder
+  // cannot be written.
   void openCompanyDatabase();
   Connection& companyAdo();
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace veltra::store {
 namespace {
 
@@ -187,6 +189,29 @@ TEST(DataModuleFailure, ACompanyFileThatIsNotADatabaseIsNamedAndLeftAlone) {
   }
   EXPECT_EQ(fileContents(sdata.companyFilePath()), garbage);
   EXPECT_FALSE(QFile::exists(sdata.mainFilePath()));
+}
+
+// Root writes wherever it likes: the test runs for other accounts only.
+TEST(DataModuleFailure, AReadOnlyDataFolderIsReportedWhenTheCompanyDatabaseOpens) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "permissions do not hold for root";
+  QTemporaryDir folder;
+  {
+    DataModule sdata(folder.path());
+    sdata.openCompanyDatabase();
+    sdata.openMainDatabase();
+  }
+  const QFileDevice::Permissions writable = QFile::permissions(folder.path());
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  DataModule sdata(folder.path());
+  try {
+    sdata.openCompanyDatabase();
+    ADD_FAILURE() << "opening should have failed";
+  } catch (const ConnectionError& error) {
+    EXPECT_EQ(error.message(),
+              QStringLiteral("The data folder %1 cannot be written.").arg(folder.path()));
+  }
+  QFile::setPermissions(folder.path(), writable);
 }
 
 TEST(DataModuleFailure, ADataFolderThatCannotBeCreatedIsNamed) {
