@@ -48,6 +48,7 @@ public:
 private:
   // The data folder, created if missing; files are to be created in it.
   void prepareDataFolder() const;
+  void createOwnerOnlyFile(const QString& path) const;
   std::unique_ptr<Connection> connectMain(const MainDatabaseSettings& settings) const;
 
   QString dataFolder_;

@@ -73,6 +73,27 @@ TEST(DataModule, ANewDataFolderGetsBothDatabasesTheSettingsRowAndTheFirstUser) {
             QStringLiteral("the database file %1").arg(sdata.mainFilePath()));
 }
 
+// Both databases hold what other local accounts must not read: the server password, the
+// users and the accounts. Their write-ahead logs take the same permissions.
+TEST(DataModule, EveryDatabaseFileIsReadableByItsOwnerOnly) {
+  QTemporaryDir folder;
+  DataModule sdata(folder.path());
+  sdata.openCompanyDatabase();
+  sdata.openMainDatabase();
+  sdata.markitingAdo().execute(
+      QStringLiteral(R"(INSERT INTO "Users" ("User_Name") VALUES ('Clerk'))"));
+  const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+  for (const QString& expected : {DataModule::companyFileName, DataModule::mainFileName,
+                                  DataModule::mainFileName + QStringLiteral("-wal")})
+    EXPECT_TRUE(files.contains(expected)) << expected.toStdString();
+  for (const QString& file : files)
+    EXPECT_EQ(QFile::permissions(QDir(folder.path()).filePath(file)) &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther |
+                   QFileDevice::WriteGroup),
+              0)
+        << file.toStdString();
+}
+
 TEST(DataModule, ReopeningAFolderAddsNoSecondRowOrUser) {
   QTemporaryDir folder;
   for (int i = 0; i < 2; ++i) {
