@@ -66,7 +66,17 @@ void DataModule::openCompanyDatabase() {
   const QString path = companyFilePath();
   if (!QFileInfo::exists(path))
     createOwnerOnlyFile(path);
-  company_ = Connection::openSqliteFile(companyConnection_, path, false);
+  std::unique_ptr<Connection> company = Connection::openSqliteFile(companyConnection_, path, false);
+  // A company database that has lost its settings row would otherwise start the
+  // workstation as a new shop on a new local database, whatever it worked on before.
+  const bool newDatabase = company->dialect().tableNames(*company).isEmpty();
+  if (!newDatabase && !hasCompanyRow(*company))
+    throw ConnectionError(
+        QStringLiteral("The company database %1 has no settings row (table Company). Restore it "
+                       "from a backup, or remove the file to set this workstation up anew.")
+            .arg(path),
+        QStringLiteral("the settings row is missing"));
+  company_ = std::move(company);
   installSchema(*company_, DatabaseRole::Company);
   ensureCompanyRow(*company_);
 }

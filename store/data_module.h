@@ -27,7 +27,7 @@ public:
 
   // Opens the workstation's company database, creating the file, its tables and the
   // settings row when the data folder lacks them. Throws ConnectionError when the data folder
-  // cannot be written.
+  // cannot be written or an existing company database has lost its settings row.
   void openCompanyDatabase();
   Connection& companyAdo();
 

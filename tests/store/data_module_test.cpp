@@ -139,6 +139,34 @@ TEST_P(DataModuleOnBackend, TheMainDatabaseHoldsEveryMainTable) {
   EXPECT_FALSE(tables.contains(QStringLiteral("Company")));
 }
 
+// A workstation whose company database lost its settings row must not start as a new shop
+// on a new local database with a new administrator, whatever database it worked on.
+TEST_P(DataModuleOnBackend, ACompanyDatabaseWithoutItsSettingsRowStopsTheStart) {
+  const std::vector<std::pair<const char*, QString>> losses = {
+      {"the row", QStringLiteral(R"(DELETE FROM "Company")")},
+      {"the table", QStringLiteral(R"(DROP TABLE "Company")")},
+  };
+  for (const auto& [lost, statement] : losses) {
+    SCOPED_TRACE(lost);
+    QTemporaryDir folder;
+    {
+      auto sdata = dataModuleFor(folder.path(), database.mainSettings());
+      sdata->openMainDatabase();
+      sdata->companyAdo().execute(statement);
+    }
+    QFile::remove(QDir(folder.path()).filePath(DataModule::mainFileName));
+    DataModule sdata(folder.path());
+    try {
+      sdata.openCompanyDatabase();
+      ADD_FAILURE() << "opening should have failed";
+    } catch (const ConnectionError& error) {
+      EXPECT_TRUE(error.message().contains(sdata.companyFilePath())) << error.what();
+      EXPECT_TRUE(error.message().contains(QStringLiteral("no settings row"))) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(sdata.mainFilePath()));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataModuleOnBackend, testing::ValuesIn(test::allBackends()),
                          test::backendTestName);
 
