@@ -5,7 +5,10 @@
 #   bash setup.sh run [--data-dir DIR]   build and start VeltraSoft
 #   bash setup.sh test [CTEST ARGS...]   build and run the tests (e.g. -R Schema)
 set -euo pipefail
+# The data folder and a relative --data-dir are the caller's, not the project's.
+caller_folder=$PWD
 cd "$(dirname "$0")"
+project_folder=$PWD
 
 build_packages=(
   cmake ninja-build g++ pkg-config
@@ -43,7 +46,8 @@ case "$command" in
   run)
     install_missing "${build_packages[@]}"
     build
-    exec build/veltrasoft "$@"
+    cd "$caller_folder"
+    exec "$project_folder/build/veltrasoft" "$@"
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"

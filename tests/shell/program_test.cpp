@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -13,12 +14,31 @@ namespace {
 
 const QString kProgram = QStringLiteral(VELTRA_PROGRAM);
 
-TEST(Program, PrintsItsVersion) {
-  QProcess program;
-  program.start(kProgram, {QStringLiteral("--version")});
-  ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_TRUE(program.readAllStandardOutput().startsWith("VeltraSoft " VELTRA_VERSION));
+// As on a server or over ssh: no window system at all.
+QProcessEnvironment withoutDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  return environment;
+}
+
+TEST(Program, AnswersVersionAndHelpWithoutADisplay) {
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"--version", "VeltraSoft " VELTRA_VERSION "\n"},
+      {"--help", "Usage: " VELTRA_PROGRAM " [options]"},
+      {"--help", "--data-dir <DIR>"},
+  };
+  for (const auto& [option, expected] : cases) {
+    SCOPED_TRACE(option);
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.start(kProgram, {QString::fromLatin1(option)});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QByteArray output = program.readAllStandardOutput();
+    EXPECT_TRUE(output.contains(expected)) << output.toStdString();
+  }
 }
 
 TEST(Program, StartsOnAnEmptyDataFolderAndKeepsRunning) {
