@@ -35,8 +35,9 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build ON|OFF: with or without the tests.
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_BUILD_TESTS="$1" >/dev/null
   cmake --build build
 }
 
@@ -45,15 +46,15 @@ command=${1:-}
 case "$command" in
   run)
     install_missing "${build_packages[@]}"
-    build
+    build OFF
     cd "$caller_folder"
     exec "$project_folder/build/veltrasoft" "$@"
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build
+    build ON
     cd build
-    exec ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
+    exec ctest --output-on-failure --no-tests=error --timeout 600 -j "$(nproc)" "$@"
     ;;
   *)
     sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
