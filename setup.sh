@@ -5,16 +5,19 @@
 #   bash setup.sh run [--data-dir DIR]   build and start VeltraSoft
 #   bash setup.sh test [CTEST ARGS...]   build and run the tests (e.g. -R Schema)
 set -euo pipefail
+# The data folder and a relative --data-dir are the caller's, not the project's.
+caller_folder=$PWD
 cd "$(dirname "$0")"
+project_folder=$PWD
 
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  libgl-dev unixodbc-dev libssl-dev libcups2-dev fonts-dejavu-core
+  libgl-dev libx11-dev unixodbc-dev libssl-dev libcups2-dev fonts-dejavu-core
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql unixodbc odbc-postgresql libsqliteodbc cups
+  postgresql unixodbc odbc-postgresql libsqliteodbc cups xvfb
 )
 
 install_missing() {
@@ -32,8 +35,9 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build ON|OFF: with or without the tests.
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRA_BUILD_TESTS="$1" >/dev/null
   cmake --build build
 }
 
@@ -42,14 +46,15 @@ command=${1:-}
 case "$command" in
   run)
     install_missing "${build_packages[@]}"
-    build
-    exec build/veltrasoft "$@"
+    build OFF
+    cd "$caller_folder"
+    exec "$project_folder/build/veltrasoft" "$@"
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build
+    build ON
     cd build
-    exec ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
+    exec ctest --output-on-failure --no-tests=error --timeout 600 -j "$(nproc)" "$@"
     ;;
   *)
     sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'

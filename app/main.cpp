@@ -3,6 +3,7 @@
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/messages.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
@@ -13,21 +14,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QMessageBox>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
-
-// A failure to open the company database: the message, OK, and an empty title; the
-// detail names the file that failed.
-void showFailure(const veltra::store::ConnectionError& error) {
-  std::fprintf(stderr, "%s\n%s\n", qPrintable(error.message()), qPrintable(error.detail()));
-  QMessageBox box(QMessageBox::Critical, QString(), error.message(), QMessageBox::Ok);
-  if (error.detail() != error.message())
-    box.setInformativeText(error.detail());
-  box.exec();
-}
 
 // The record rules every window and posting relies on, hung on the shared record sets
 // before anything opens them (the item rules come with the stock windows).
@@ -36,22 +27,53 @@ void installRules(veltra::shell::Session& session) {
   veltra::sales::installSalesRules(session);
 }
 
+// --help and --version, answered before the window system starts so that they need no
+// display; the exit code when one of them was asked for.
+std::optional<int> answerInformationOptions(QCommandLineParser& parser,
+                                            const QCommandLineOption& help,
+                                            const QCommandLineOption& version, int argc,
+                                            char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  // The window system's own options are not known here: they are read, and the rest
+  // checked, once the application exists.
+  parser.parse(arguments);
+  if (parser.isSet(version)) {
+    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()));
+    return 0;
+  }
+  if (parser.isSet(help)) {
+    // Without an application object the parser cannot name the program itself.
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), arguments.constFirst());
+    std::printf("%s", qPrintable(text));
+    return 0;
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
   using namespace veltra;
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("VeltraSoft"));
-  QApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));
+  QCoreApplication::setApplicationName(QStringLiteral("VeltraSoft"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("VeltraSoft business management"));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                    QStringLiteral("Folder of the main and company databases."),
                                    QStringLiteral("DIR"), QDir::currentPath());
   parser.addOption(dataDir);
+  if (const std::optional<int> exitCode =
+          answerInformationOptions(parser, help, version, argc, argv))
+    return *exitCode;
+
+  QApplication application(argc, argv);
   parser.process(application);
 
   shell::SplashWindow splash;
@@ -77,7 +99,7 @@ int main(int argc, char* argv[]) {
   try {
     sdata.openCompanyDatabase();
   } catch (const store::ConnectionError& error) {
-    showFailure(error);
+    ui::showFailure(nullptr, error.message(), error.detail());
     return 1;
   }
   window.reloadFrontImage();

@@ -198,4 +198,17 @@ std::span<const MenuRight> menuRights() {
   return items;
 }
 
+QStringList rightsTestedBy(const Command& entry) {
+  QStringList tested;
+  if (!entry.right.isEmpty())
+    tested << entry.right;
+  for (const MenuRight& rule : menuRights()) {
+    const bool governsItem = rule.menuPath.size() <= entry.menuPath.size() &&
+                             entry.menuPath.first(rule.menuPath.size()) == rule.menuPath;
+    if (governsItem && !tested.contains(rule.right))
+      tested << rule.right;
+  }
+  return tested;
+}
+
 } // namespace veltra::shell

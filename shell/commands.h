@@ -136,4 +136,8 @@ struct MenuRight {
 // In the order the sign-in applies them.
 std::span<const MenuRight> menuRights();
 
+// The rights a command tests when it runs: its own and every right that enables or shows its
+// menu item or a menu above it, so that a tool-bar button is no way around a disabled item.
+QStringList rightsTestedBy(const Command& entry);
+
 } // namespace veltra::shell

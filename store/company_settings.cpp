@@ -52,4 +52,9 @@ void ensureCompanyRow(Connection& company) {
        {QStringLiteral("database"), QStringLiteral("VeltraData")}});
 }
 
+bool hasCompanyRow(Connection& company) {
+  return company.dialect().tableNames(company).contains(QStringLiteral("Company")) &&
+         company.scalar(QStringLiteral(R"(SELECT count(*) FROM "Company")")).toInt() > 0;
+}
+
 } // namespace veltra::store

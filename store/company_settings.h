@@ -22,4 +22,7 @@ void writeMainDatabaseSettings(Connection& company, const MainDatabaseSettings& 
 // A new company database gets its one settings row; an existing row is left alone.
 void ensureCompanyRow(Connection& company);
 
+// Whether the company database holds the `Company` table with its settings row.
+bool hasCompanyRow(Connection& company);
+
 } // namespace veltra::store

@@ -48,19 +48,35 @@ void DataModule::prepareDataFolder() const {
                           QStringLiteral("the folder is read-only"));
 }
 
+// A database file of the data folder that only its owner may read: the company file holds
+// the server password and the main file the shop's accounts and users.
+void DataModule::createOwnerOnlyFile(const QString& path) const {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    throw ConnectionError(QStringLiteral("The data folder %1 cannot be written: %2")
+                              .arg(dataFolder_, file.errorString()),
+                          file.errorString());
+}
+
 void DataModule::openCompanyDatabase() {
+  // Both databases keep their write-ahead logs beside them: a folder that cannot be written
+  // is reported now rather than at the first save.
+  prepareDataFolder();
   const QString path = companyFilePath();
-  if (!QFileInfo::exists(path)) {
-    prepareDataFolder();
-    // The company file holds the server password: only its owner may read it.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-      throw ConnectionError(QStringLiteral("The data folder %1 cannot be written: %2")
-                                .arg(dataFolder_, file.errorString()),
-                            file.errorString());
-  }
-  company_ = Connection::openSqliteFile(companyConnection_, path, false);
+  if (!QFileInfo::exists(path))
+    createOwnerOnlyFile(path);
+  std::unique_ptr<Connection> company = Connection::openSqliteFile(companyConnection_, path, false);
+  // A company database that has lost its settings row would otherwise start the
+  // workstation as a new shop on a new local database, whatever it worked on before.
+  const bool newDatabase = company->dialect().tableNames(*company).isEmpty();
+  if (!newDatabase && !hasCompanyRow(*company))
+    throw ConnectionError(
+        QStringLiteral("The company database %1 has no settings row (table Company). Restore it "
+                       "from a backup, or remove the file to set this workstation up anew.")
+            .arg(path),
+        QStringLiteral("the settings row is missing"));
+  company_ = std::move(company);
   installSchema(*company_, DatabaseRole::Company);
   ensureCompanyRow(*company_);
 }
@@ -80,9 +96,11 @@ std::unique_ptr<Connection> DataModule::connectMain(const MainDatabaseSettings& 
     return Connection::openOdbc(mainConnection_, settings.database, settings.userName,
                                 settings.password);
   case DatabaseKind::LocalFile:
-    if (!QFileInfo::exists(mainFilePath()))
+    if (!QFileInfo::exists(mainFilePath())) {
       prepareDataFolder();
-    return Connection::openSqliteFile(mainConnection_, mainFilePath(), true);
+      createOwnerOnlyFile(mainFilePath());
+    }
+    return Connection::openSqliteFile(mainConnection_, mainFilePath(), false);
   }
   Q_UNREACHABLE();
 }

@@ -26,7 +26,8 @@ public:
   QString mainFilePath() const;
 
   // Opens the workstation's company database, creating the file, its tables and the
-  // settings row when the data folder lacks them. Throws ConnectionError.
+  // settings row when the data folder lacks them. Throws ConnectionError when the data folder
+  // cannot be written or an existing company database has lost its settings row.
   void openCompanyDatabase();
   Connection& companyAdo();
 
@@ -47,6 +48,7 @@ public:
 private:
   // The data folder, created if missing; files are to be created in it.
   void prepareDataFolder() const;
+  void createOwnerOnlyFile(const QString& path) const;
   std::unique_ptr<Connection> connectMain(const MainDatabaseSettings& settings) const;
 
   QString dataFolder_;

@@ -14,6 +14,7 @@
 #include "sales/ui/stock_strip.h"
 #include "sales/ui/totals_panel.h"
 #include "shell/rights.h"
+#include "shell/ui/caps_lock.h"
 #include "shell/ui/messages.h"
 #include "shell/users.h"
 #include "stock/ui/bound_field.h"
@@ -419,6 +420,10 @@ void SalesWindow::navigate(void (store::RecordSet::*step)()) {
 }
 
 bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The keyboard locks Caps Lock as the key goes down and unlocks it as the key comes up.
+  if (event->type() == QEvent::KeyRelease &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock && isActiveWindow())
+    showCostPrices();
   if (event->type() != QEvent::KeyPress || !isActiveWindow())
     return QWidget::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -427,9 +432,7 @@ bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
   case Qt::Key_CapsLock:
-    capsLock_ = !capsLock_;
-    entry_->setCostColumnVisible(capsLock_ && session_.has(shell::rights::purchasePrice));
-    refreshDisplay();
+    showCostPrices();
     return false;
   case Qt::Key_F1:
     newInvoice();
@@ -483,8 +486,15 @@ void SalesWindow::refreshDisplay() {
     locked->setEnabled(!saved);
   grid_->setEditTriggers(saved ? QAbstractItemView::NoEditTriggers : kLineEditTriggers);
   buttons_[texts::editInvoice]->setEnabled(saved);
-  // Cost prices only while Caps Lock is on, for users with the `pprice` right.
-  const bool showCost = capsLock_ && session_.has(shell::rights::purchasePrice);
+  showCostPrices();
+}
+
+void SalesWindow::showCostPrices() {
+  // Cost prices only while Caps Lock is on, for users with the `pprice` right. The keyboard
+  // is asked each time: Caps Lock may have been switched in another window.
+  const bool showCost =
+      veltra::ui::capsLockState().value_or(false) && session_.has(shell::rights::purchasePrice);
+  entry_->setCostColumnVisible(showCost);
   stockStrip_->setCostVisible(showCost);
   stockStrip_->showItem();
 }

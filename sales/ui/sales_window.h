@@ -71,6 +71,7 @@ private:
   void findInvoice();
   void navigate(void (store::RecordSet::*step)());
   void refreshDisplay();
+  void showCostPrices();
   // Runs a command, showing a refusal or a database error instead of letting it escape.
   template <typename F> void guarded(F&& command);
 
@@ -86,7 +87,6 @@ private:
   QWidget* headerGroup_ = nullptr;
   StockStrip* stockStrip_ = nullptr;
   TotalsPanel* totals_ = nullptr;
-  bool capsLock_ = false; // toggled by the Caps Lock key while the window is shown
   QLineEdit* customerName_ = nullptr;
   QLineEdit* invoiceBox_ = nullptr;
   std::map<QString, QPushButton*> buttons_;

@@ -53,14 +53,17 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                      });
     return window;
   });
-  mainWindow.setPreparation(
-      shell::CommandId::Sales, [&session](shell::MainWindow::Opening& opening) {
-        if (SalesSettings::read(session.sdata()).pointOfSale) {
-          opening.window.clear(); // the point-of-sale screen arrives with its own part
-          return;
-        }
-        prepareSalesWindow(session);
-      });
+  mainWindow.setPreparation(shell::CommandId::Sales,
+                            [&session](shell::MainWindow::Opening& opening) {
+                              if (SalesSettings::read(session.sdata()).pointOfSale) {
+                                // Not registered until the point-of-sale screen exists: the main
+                                // window says the command is not available yet, and no invoice is
+                                // prepared for it.
+                                opening.window = texts::pointOfSaleCaption;
+                                return;
+                              }
+                              prepareSalesWindow(session);
+                            });
 }
 
 } // namespace veltra::sales::ui

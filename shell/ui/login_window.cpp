@@ -77,8 +77,30 @@ void LoginWindow::showEvent(QShowEvent* event) {
 
 bool LoginWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::WindowActivate && isVisible() && !isModal())
-    hide();
+    reject();
   return QDialog::eventFilter(watched, event);
+}
+
+void LoginWindow::reject() {
+  password_->clear();
+  returnToSignedInUser();
+  QDialog::reject();
+  if (!session_.isSignedIn())
+    Q_EMIT leftWithoutSignIn();
+}
+
+// Choosing a name in the list made that user the current user row, whose rights every
+// command tests: the session that goes on must be the signed-in user's again.
+void LoginWindow::returnToSignedInUser() {
+  if (!session_.isSignedIn())
+    return;
+  store::RecordSet& users = session_.users();
+  try {
+    users.locate(QStringLiteral("User_Id"), session_.userId());
+  } catch (const store::Error& error) {
+    ui::showMessage(this, error.message());
+  }
+  users_->setCurrentIndex(users_->findData(session_.userId()));
 }
 
 void LoginWindow::connectMainDatabase() {
@@ -89,10 +111,15 @@ void LoginWindow::connectMainDatabase() {
     store::RecordSet& users = session_.users();
     users.setFilter(QString());
     users.reopen();
+  } catch (const store::ConnectionError& error) {
+    ui::showFailure(this, error.message(), error.detail());
+    QDialog::reject(); // not this window's own: the program ends with a failure instead
+    Q_EMIT mainDatabaseFailed();
+    return;
   } catch (const store::Error& error) {
     ui::showMessage(this, error.message());
-    reject();
-    QCoreApplication::exit(1);
+    QDialog::reject();
+    Q_EMIT mainDatabaseFailed();
     return;
   }
   fillUsers();

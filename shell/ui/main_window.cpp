@@ -165,8 +165,9 @@ void MainWindow::addPreparationsOfTheShell() {
 
 void MainWindow::run(CommandId id, const QString& clickedCaption) {
   const Command& entry = command(id);
-  if (!entry.right.isEmpty() && !session_.has(entry.right))
-    return; // refused silently, as the menu would have been disabled
+  for (const QString& right : rightsTestedBy(entry))
+    if (!session_.has(right))
+      return; // refused silently, as the menu would have been disabled
   Opening opening{entry.window, registryMode(entry.mode)};
   const auto preparation = preparations_.find(id);
   const bool hasPreparation = preparation != preparations_.end();

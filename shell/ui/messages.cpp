@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace veltra::ui {
 
 namespace {
@@ -17,6 +19,19 @@ void showMessage(QWidget* parent, const QString& text) {
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+void showFailure(QWidget* parent, const QString& message, const QString& detail) {
+  const QString shownDetail = detail == message ? QString() : detail;
+  const QString text = shownDetail.isEmpty() ? message : message + u'\n' + shownDetail;
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+  if (testAnswers) {
+    testAnswers->shown << text;
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok, parent);
+  box.setInformativeText(shownDetail);
   box.exec();
 }
 

@@ -4,6 +4,8 @@
 #include "shell/ui/password_window.h"
 #include "shell/ui/users_window.h"
 
+#include <QCoreApplication>
+
 namespace veltra::shell {
 
 void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, Session& session) {
@@ -17,6 +19,10 @@ void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, 
     auto* login = new LoginWindow(session, std::move(steps), parent);
     QObject::connect(login, &LoginWindow::signedIn, &mainWindow,
                      [&mainWindow] { mainWindow.setCommandsEnabled(true); });
+    // Without a sign-in nothing of the main window is reachable: closing it ends the program.
+    QObject::connect(login, &LoginWindow::leftWithoutSignIn, &mainWindow, &MainWindow::close);
+    QObject::connect(login, &LoginWindow::mainDatabaseFailed, &mainWindow,
+                     [] { QCoreApplication::exit(1); });
     return login;
   });
   registry.add(QStringLiteral("User and Rights"),

@@ -1,6 +1,10 @@
+#include "store/data_module.h"
+#include "store/store_messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -10,12 +14,31 @@ namespace {
 
 const QString kProgram = QStringLiteral(VELTRA_PROGRAM);
 
-TEST(Program, PrintsItsVersion) {
-  QProcess program;
-  program.start(kProgram, {QStringLiteral("--version")});
-  ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_TRUE(program.readAllStandardOutput().startsWith("VeltraSoft " VELTRA_VERSION));
+// As on a server or over ssh: no window system at all.
+QProcessEnvironment withoutDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  return environment;
+}
+
+TEST(Program, AnswersVersionAndHelpWithoutADisplay) {
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"--version", "VeltraSoft " VELTRA_VERSION "\n"},
+      {"--help", "Usage: " VELTRA_PROGRAM " [options]"},
+      {"--help", "--data-dir <DIR>"},
+  };
+  for (const auto& [option, expected] : cases) {
+    SCOPED_TRACE(option);
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.start(kProgram, {QString::fromLatin1(option)});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QByteArray output = program.readAllStandardOutput();
+    EXPECT_TRUE(output.contains(expected)) << output.toStdString();
+  }
 }
 
 TEST(Program, StartsOnAnEmptyDataFolderAndKeepsRunning) {
@@ -32,6 +55,33 @@ TEST(Program, StartsOnAnEmptyDataFolderAndKeepsRunning) {
   EXPECT_TRUE(QFile::exists(mainFile));
   program.terminate();
   EXPECT_TRUE(program.waitForFinished(30000));
+}
+
+// Whoever looks after the workstation reads what failed on standard error, whatever the
+// message box shows.
+TEST(Program, AMainDatabaseThatCannotBeOpenedIsNamedOnStandardError) {
+  QTemporaryDir folder;
+  veltra::store::DataModule(folder.path()).openCompanyDatabase();
+  const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
+  QFile damaged(mainFile);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(4096, 'v'));
+  damaged.close();
+
+  QProcess program;
+  program.start(kProgram, {QStringLiteral("--data-dir"), folder.path()});
+  QByteArray errors;
+  // The message box then waits for the user.
+  for (int wait = 0; wait < 300 && !errors.contains("not a database"); ++wait) {
+    program.waitForReadyRead(100);
+    errors += program.readAllStandardError();
+  }
+  EXPECT_TRUE(errors.contains(veltra::store::messages::cannotConnect.toUtf8()))
+      << errors.toStdString();
+  EXPECT_TRUE(errors.contains(mainFile.toUtf8())) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("not a database")) << errors.toStdString();
+  program.kill();
+  program.waitForFinished(30000);
 }
 
 } // namespace

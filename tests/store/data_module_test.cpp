@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace veltra::store {
 namespace {
 
@@ -71,6 +73,27 @@ TEST(DataModule, ANewDataFolderGetsBothDatabasesTheSettingsRowAndTheFirstUser) {
             QStringLiteral("the database file %1").arg(sdata.mainFilePath()));
 }
 
+// Both databases hold what other local accounts must not read: the server password, the
+// users and the accounts. Their write-ahead logs take the same permissions.
+TEST(DataModule, EveryDatabaseFileIsReadableByItsOwnerOnly) {
+  QTemporaryDir folder;
+  DataModule sdata(folder.path());
+  sdata.openCompanyDatabase();
+  sdata.openMainDatabase();
+  sdata.markitingAdo().execute(
+      QStringLiteral(R"(INSERT INTO "Users" ("User_Name") VALUES ('Clerk'))"));
+  const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+  for (const QString& expected : {DataModule::companyFileName, DataModule::mainFileName,
+                                  DataModule::mainFileName + QStringLiteral("-wal")})
+    EXPECT_TRUE(files.contains(expected)) << expected.toStdString();
+  for (const QString& file : files)
+    EXPECT_EQ(QFile::permissions(QDir(folder.path()).filePath(file)) &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther |
+                   QFileDevice::WriteGroup),
+              0)
+        << file.toStdString();
+}
+
 TEST(DataModule, ReopeningAFolderAddsNoSecondRowOrUser) {
   QTemporaryDir folder;
   for (int i = 0; i < 2; ++i) {
@@ -114,6 +137,34 @@ TEST_P(DataModuleOnBackend, TheMainDatabaseHoldsEveryMainTable) {
   for (const TableDefinition* table : tablesOf(DatabaseRole::Main))
     EXPECT_TRUE(tables.contains(toQString(table->name))) << table->name;
   EXPECT_FALSE(tables.contains(QStringLiteral("Company")));
+}
+
+// A workstation whose company database lost its settings row must not start as a new shop
+// on a new local database with a new administrator, whatever database it worked on.
+TEST_P(DataModuleOnBackend, ACompanyDatabaseWithoutItsSettingsRowStopsTheStart) {
+  const std::vector<std::pair<const char*, QString>> losses = {
+      {"the row", QStringLiteral(R"(DELETE FROM "Company")")},
+      {"the table", QStringLiteral(R"(DROP TABLE "Company")")},
+  };
+  for (const auto& [lost, statement] : losses) {
+    SCOPED_TRACE(lost);
+    QTemporaryDir folder;
+    {
+      auto sdata = dataModuleFor(folder.path(), database.mainSettings());
+      sdata->openMainDatabase();
+      sdata->companyAdo().execute(statement);
+    }
+    QFile::remove(QDir(folder.path()).filePath(DataModule::mainFileName));
+    DataModule sdata(folder.path());
+    try {
+      sdata.openCompanyDatabase();
+      ADD_FAILURE() << "opening should have failed";
+    } catch (const ConnectionError& error) {
+      EXPECT_TRUE(error.message().contains(sdata.companyFilePath())) << error.what();
+      EXPECT_TRUE(error.message().contains(QStringLiteral("no settings row"))) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(sdata.mainFilePath()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataModuleOnBackend, testing::ValuesIn(test::allBackends()),
@@ -187,6 +238,29 @@ TEST(DataModuleFailure, ACompanyFileThatIsNotADatabaseIsNamedAndLeftAlone) {
   }
   EXPECT_EQ(fileContents(sdata.companyFilePath()), garbage);
   EXPECT_FALSE(QFile::exists(sdata.mainFilePath()));
+}
+
+// Root writes wherever it likes: the test runs for other accounts only.
+TEST(DataModuleFailure, AReadOnlyDataFolderIsReportedWhenTheCompanyDatabaseOpens) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "permissions do not hold for root";
+  QTemporaryDir folder;
+  {
+    DataModule sdata(folder.path());
+    sdata.openCompanyDatabase();
+    sdata.openMainDatabase();
+  }
+  const QFileDevice::Permissions writable = QFile::permissions(folder.path());
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  DataModule sdata(folder.path());
+  try {
+    sdata.openCompanyDatabase();
+    ADD_FAILURE() << "opening should have failed";
+  } catch (const ConnectionError& error) {
+    EXPECT_EQ(error.message(),
+              QStringLiteral("The data folder %1 cannot be written.").arg(folder.path()));
+  }
+  QFile::setPermissions(folder.path(), writable);
 }
 
 TEST(DataModuleFailure, ADataFolderThatCannotBeCreatedIsNamed) {

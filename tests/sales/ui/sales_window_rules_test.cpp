@@ -1,6 +1,7 @@
 #include "sales/ui/line_price_delegate.h"
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
+#include "shell/ui/caps_lock.h"
 #include "stock/ui/stock_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
 
@@ -137,12 +138,16 @@ TEST_P(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
 
 TEST_P(SalesWindowRulesTest,
        CostPricesShowOnlyWithCapsLockAndQuantitiesOnlyForThePurchasePriceRight) {
+  std::optional<bool> capsLock = false; // what the keyboard says
+  veltra::ui::readCapsLockWith([&] { return capsLock; });
   for (const bool right : {false, true}) {
     SCOPED_TRACE(right);
     setRight(shell::rights::purchasePrice, right);
+    capsLock = true;
     press(Qt::Key_CapsLock);
     EXPECT_EQ(widget("costPrice")->isVisible(), right);
     EXPECT_EQ(!window->entryBar()->itemList()->isColumnHidden(3), right);
+    capsLock = false;
     press(Qt::Key_CapsLock);
     EXPECT_FALSE(widget("costPrice")->isVisible());
     // The item list's quantity column too is for this right only.
@@ -150,6 +155,25 @@ TEST_P(SalesWindowRulesTest,
     EXPECT_EQ(!window->entryBar()->itemList()->isColumnHidden(2), right);
     window->entryBar()->barcodeBox()->setFocus();
   }
+  veltra::ui::readCapsLockWith(nullptr);
+}
+
+// The keyboard's state, not a count of key presses: Caps Lock switched on elsewhere shows
+// the cost prices when the window opens, and presses where the state cannot be read (no X
+// display) show nothing.
+TEST_P(SalesWindowRulesTest, CostPricesFollowTheKeyboardsCapsLockNotTheKeysPressed) {
+  setRight(shell::rights::purchasePrice, true);
+  press(Qt::Key_CapsLock);
+  EXPECT_FALSE(widget("costPrice")->isVisible());
+  press(Qt::Key_CapsLock);
+  press(Qt::Key_CapsLock);
+  EXPECT_FALSE(widget("costPrice")->isVisible());
+
+  window->close();
+  veltra::ui::readCapsLockWith([] { return std::optional<bool>(true); });
+  openSales();
+  EXPECT_TRUE(widget("costPrice")->isVisible());
+  veltra::ui::readCapsLockWith(nullptr);
 }
 
 TEST_P(SalesWindowRulesTest, TypingInTheTotalsSavesAtEveryKeyAndOnlyReceivedKeepsWhatIsTyped) {

@@ -5,6 +5,7 @@
 #include "sales/ui/item_entry_bar.h"
 #include "sales/ui/sales_window.h"
 #include "sales/ui/sales_windows.h"
+#include "shell/rights.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/window_registry.h"
@@ -32,6 +33,7 @@ protected:
     sdata->openMainDatabase();
     session = std::make_unique<shell::Session>(*sdata);
     session->users().open();
+    setRight(shell::rights::sales, true); // the "Sales" command needs it
     signIn(0);
     accounts::installBalanceRules(*sdata);
     installSalesRules(*session);

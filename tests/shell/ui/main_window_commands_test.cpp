@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <map>
+
 namespace veltra::shell {
 namespace {
 
@@ -44,9 +46,10 @@ protected:
   }
 };
 
-// Commands whose handler tests a right, reached through the way the right matters most.
+// Commands whose handler tests a right, reached through the way the right matters most, with
+// every right they test.
 struct Guarded {
-  QString right;
+  QStringList rights;
   QStringList menuPath; // empty: the tool-bar button
   QString toolBar;
   QString window;
@@ -54,14 +57,16 @@ struct Guarded {
 };
 
 const Guarded kGuarded[] = {
-    {u"costumers"_s, {}, u"Customers"_s, u"Customers"_s, Qt::NonModal},
-    {u"supliers"_s, {}, u"Suppliers"_s, u"Suppliers"_s, Qt::NonModal},
-    {u"stock"_s, {}, u"Stock"_s, u"Stock"_s, Qt::ApplicationModal},
-    {u"Purchase"_s, {}, u"Purchase"_s, u"Purchasing Entry"_s, Qt::NonModal},
-    {u"Reports_Sales"_s, {}, u"Sales Report"_s, u"Sales Report Menu"_s, Qt::NonModal},
-    {u"backup"_s, {u"File  "_s, u"Backup"_s}, {}, u"Backup Setup"_s, Qt::NonModal},
-    {u"UsersAdmin"_s, {u"File  "_s, u"Setup"_s}, {}, u"Setup"_s, Qt::NonModal},
-    {u"Enventory"_s, {u"Stock   "_s, u"Inventory"_s}, {}, u"Enventory"_s, Qt::NonModal},
+    {{u"costumers"_s}, {}, u"Customers"_s, u"Customers"_s, Qt::NonModal},
+    {{u"supliers"_s}, {}, u"Suppliers"_s, u"Suppliers"_s, Qt::NonModal},
+    {{u"stock"_s}, {}, u"Stock"_s, u"Stock"_s, Qt::ApplicationModal},
+    {{u"Purchase"_s}, {}, u"Purchase"_s, u"Purchasing Entry"_s, Qt::NonModal},
+    {{u"Sales"_s}, {}, u"Sales"_s, u"VeltraSoft"_s, Qt::ApplicationModal},
+    {{u"Reports_Sales"_s}, {}, u"Sales Report"_s, u"Sales Report Menu"_s, Qt::NonModal},
+    {{u"backup"_s}, {u"File  "_s, u"Backup"_s}, {}, u"Backup Setup"_s, Qt::NonModal},
+    // Its own right, and the one that enables its menu item.
+    {{u"UsersAdmin"_s, u"setup"_s}, {u"File  "_s, u"Setup"_s}, {}, u"Setup"_s, Qt::NonModal},
+    {{u"Enventory"_s}, {u"Stock   "_s, u"Inventory"_s}, {}, u"Enventory"_s, Qt::NonModal},
 };
 
 TEST_F(MainWindowCommands, AMissingRightRefusesSilentlyAndTheRightLetsTheWindowOpen) {
@@ -70,19 +75,75 @@ TEST_F(MainWindowCommands, AMissingRightRefusesSilentlyAndTheRightLetsTheWindowO
     SCOPED_TRACE(entry.window.toStdString());
     const auto created = registerWindow(entry.window);
     QAction* trigger = entry.menuPath.isEmpty() ? button(entry.toolBar) : menuItem(entry.menuPath);
-    changeRights({});
-    trigger->trigger();
-    EXPECT_EQ(*created, nullptr);
-    EXPECT_TRUE(answers.shown.isEmpty());
-    EXPECT_EQ(window->statusText(), QString());
+    for (const QString& missing : entry.rights) {
+      QStringList others = entry.rights;
+      others.removeOne(missing);
+      changeRights(others);
+      trigger->trigger();
+      EXPECT_EQ(*created, nullptr) << missing.toStdString();
+      EXPECT_TRUE(answers.shown.isEmpty());
+      EXPECT_EQ(window->statusText(), QString());
+    }
 
-    changeRights({entry.right});
+    changeRights(entry.rights);
     trigger->trigger();
     ASSERT_NE(*created, nullptr);
     EXPECT_TRUE((*created)->isVisible());
     EXPECT_EQ((*created)->windowModality(), entry.modality);
     (*created)->close();
   }
+}
+
+// A tool-bar button works exactly when its menu item is usable: it tests the rights that
+// enable or show that item or a menu above it, whatever the command's own right.
+TEST_F(MainWindowCommands, EveryToolBarButtonTestsTheRightsOfItsMenuItem) {
+  signInWith({});
+  window->setCommandsEnabled(true);
+  std::map<QString, std::shared_ptr<QWidget*>> opened; // by button caption
+  std::map<QString, QStringList> menuPaths;
+  for (const int bar : {0, 1})
+    for (const CommandId id : toolBarCommands(bar)) {
+      const Command& entry = command(id);
+      if (entry.menuPath.isEmpty() || entry.window.isEmpty())
+        continue;
+      opened[entry.toolBarCaption] = registerWindow(entry.window);
+      menuPaths[entry.toolBarCaption] = entry.menuPath;
+    }
+  const auto usable = [&](const QStringList& path) {
+    for (qsizetype depth = 1; depth <= path.size(); ++depth) {
+      const QAction* item = window->action(path.first(depth));
+      if (!item->isEnabled() || !item->isVisible())
+        return false;
+    }
+    return true;
+  };
+
+  const QStringList refusedWithoutRights = {
+      u"Cash  Statment"_s, u"Cash Transaction"_s, u"Cust. Statment"_s,
+      u"Customers"_s,      u"Purchase"_s,         u"Purchase Return"_s,
+      u"Sales"_s,          u"Sales Report"_s,     u"Sales Return"_s,
+      u"Stock"_s,          u"Sup. Statment"_s,    u"Suppliers"_s,
+      u"Barcode Lables"_s};
+  for (const QStringList& rights : {QStringList{}, everyRight()}) {
+    SCOPED_TRACE(rights.size());
+    changeRights(rights);
+    window->applyRights();
+    QStringList refused;
+    for (const auto& [caption, created] : opened) {
+      button(caption)->trigger();
+      const bool shown = *created && (*created)->isVisible();
+      EXPECT_EQ(shown, usable(menuPaths[caption])) << caption.toStdString();
+      if (!shown)
+        refused << caption;
+      if (*created)
+        (*created)->close();
+    }
+    refused.sort();
+    QStringList expected = rights.isEmpty() ? refusedWithoutRights : QStringList{};
+    expected.sort();
+    EXPECT_EQ(refused, expected);
+  }
+  EXPECT_TRUE(answers.shown.isEmpty());
 }
 
 TEST_F(MainWindowCommands, ACommandWithoutItsWindowSaysSoAndOpensNothing) {

@@ -1,8 +1,11 @@
 #include "shell/password.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/messages.h"
+#include "store/store_messages.h"
+#include "tests/support/test_databases.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -74,6 +77,51 @@ TEST_F(LoginWindowTest, AWrongPasswordIsRefusedAndKeptForAnotherTry) {
   EXPECT_EQ(session.userName(), QStringLiteral("clerk"));
   EXPECT_EQ(passwordBox()->text(), QString());
 }
+
+// A main database that cannot be opened: the fixed message, then what failed and why.
+class LoginFailure : public testing::TestWithParam<test::Backend> {
+protected:
+  void SetUp() override { ui::answerMessagesWith(&answers); }
+  void TearDown() override { ui::answerMessagesWith(nullptr); }
+  ui::MessageAnswers answers;
+};
+
+TEST_P(LoginFailure, TheMessageNamesWhatCouldNotBeOpenedAndWhy) {
+  test::TestDatabase database(GetParam());
+  store::DataModule sdata(database.dataFolder());
+  sdata.openCompanyDatabase();
+  store::MainDatabaseSettings settings = database.mainSettings();
+  QString target, reason;
+  if (GetParam() == test::Backend::Sqlite) {
+    QFile damaged(sdata.mainFilePath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'v'));
+    target = sdata.mainFilePath();
+    reason = QStringLiteral("not a database");
+  } else {
+    settings.password = QStringLiteral("not-the-password");
+    target = settings.database;
+    reason = QStringLiteral("password authentication failed");
+  }
+  store::writeMainDatabaseSettings(sdata.companyAdo(), settings);
+  Session session(sdata);
+  LoginWindow window(session, {{}, [] {}, [](int, const QString&, int) {}, [](bool) {}});
+  QSignalSpy failed(&window, &LoginWindow::mainDatabaseFailed);
+  window.show();
+
+  EXPECT_EQ(failed.count(), 1);
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_EQ(answers.shown.size(), 1);
+  const QString& shown = answers.shown.first();
+  EXPECT_EQ(shown.section(u'\n', 0, 0), store::messages::cannotConnect);
+  const QString detail = shown.section(u'\n', 1);
+  EXPECT_TRUE(detail.contains(target)) << shown.toStdString();
+  EXPECT_TRUE(detail.contains(reason)) << shown.toStdString();
+  EXPECT_FALSE(detail.contains(QStringLiteral("not-the-password")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LoginFailure, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
 
 } // namespace
 } // namespace veltra::shell
