@@ -17,26 +17,33 @@ struct Party {
 constexpr Party kSuppliers{"Supliers", "Suplier_id", "Purchase_Transection", "Suplier_id"};
 constexpr Party kCustomers{"Costumers", "Costumer_id", "Sales_Transection", "Costumer_id"};
 
-// One set statement per total instead of a save per party; the sums ignore empty amounts
-// as the row-by-row form did.
+// Two set statements instead of a save per party: every party first takes the totals of
+// an empty ledger, then the parties with ledger rows take their sums, read in one grouped
+// pass over the ledger. The sums ignore empty amounts as the row-by-row form did. The
+// unary plus keeps SQLite from grouping through the party index, which reads the ledger in
+// random order: a scan and a sort take a fifth of the time.
 void recompute(DataModule& sdata, const Party& party, bool emptyWithoutRows) {
   Connection& main = sdata.markitingAdo();
   const QString table = SqlDialect::quote(std::string_view(party.table));
-  const QString sum =
-      QStringLiteral("(SELECT SUM(l.%1) FROM %2 l WHERE l.%3 = %4.%5)")
-          .arg(QStringLiteral("%1"), SqlDialect::quote(std::string_view(party.ledger)),
-               SqlDialect::quote(std::string_view(party.ledgerKey)), table,
-               SqlDialect::quote(std::string_view(party.key)));
-  const auto total = [&](const char* column) {
-    const QString summed = sum.arg(SqlDialect::quote(std::string_view(column)));
-    return emptyWithoutRows ? summed : QStringLiteral("COALESCE(%1, 0)").arg(summed);
+  const QString key = SqlDialect::quote(std::string_view(party.key));
+  const QString ledgerKey = SqlDialect::quote(std::string_view(party.ledgerKey));
+  const auto total = [&](const QString& sum) {
+    return emptyWithoutRows ? sum : QStringLiteral("COALESCE(%1, 0)").arg(sum);
   };
+  const QString noTotal = emptyWithoutRows ? QStringLiteral("NULL") : QStringLiteral("0");
+  const QString zero = QStringLiteral("0");
   Transaction transaction(main);
+  main.execute(QStringLiteral(R"(UPDATE %1 SET "cr" = %2, "dr" = %2, "netbalance" = %3)")
+                   .arg(table, noTotal, partyBalanceSql(QString(), zero, zero)));
   main.execute(
-      QStringLiteral(R"(UPDATE %1 SET "cr" = %2, "dr" = %3)").arg(table, total("CR"), total("DR")));
-  main.execute(QStringLiteral(R"(UPDATE %1 SET "netbalance" = %2)")
-                   .arg(table, partyBalanceSql(QString(), QStringLiteral(R"(COALESCE("cr", 0))"),
-                                               QStringLiteral(R"(COALESCE("dr", 0))"))));
+      QStringLiteral(R"(UPDATE %1 SET "cr" = %2, "dr" = %3, "netbalance" = %4 )"
+                     R"(FROM (SELECT +%5 AS party, SUM("CR") AS credits, SUM("DR") AS debits )"
+                     R"(FROM %6 GROUP BY +%5) ledger WHERE %1.%7 = ledger.party)")
+          .arg(table, total(QStringLiteral("ledger.credits")),
+               total(QStringLiteral("ledger.debits")),
+               partyBalanceSql(QString(), QStringLiteral("COALESCE(ledger.credits, 0)"),
+                               QStringLiteral("COALESCE(ledger.debits, 0)")),
+               ledgerKey, SqlDialect::quote(std::string_view(party.ledger)), key));
   transaction.commit();
 
   // The shared record sets show the new totals, with their filters cleared.
