@@ -10,6 +10,7 @@
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
 #include "store/errors.h"
+#include "store/local_time_zone.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,6 +59,7 @@ std::optional<int> answerInformationOptions(QCommandLineParser& parser,
 
 int main(int argc, char* argv[]) {
   using namespace veltra;
+  store::readLocalTimeZoneOnce();
   QCoreApplication::setApplicationName(QStringLiteral("VeltraSoft"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELTRA_VERSION));
 

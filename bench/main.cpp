@@ -1,4 +1,6 @@
 // veltra-bench: the benchmarks of VeltraSoft, run inside a Qt application.
+#include "store/local_time_zone.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@ void printPeakMemory(std::FILE* out) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  veltra::store::readLocalTimeZoneOnce(); // as the program does
   QCoreApplication application(argc, argv);
   const bool console = consoleFormat(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace veltra::store {
 
@@ -20,7 +21,43 @@ const QString kDateTimeFormats[] = {
 const QString kDateFormats[] = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd/MM/yyyy"),
                                 QStringLiteral("d/M/yyyy")};
 
+// The digits at [from, from + count) as a number; -1 when one of them is not a digit.
+int digitsAt(QStringView text, qsizetype from, qsizetype count) {
+  int number = 0;
+  for (qsizetype i = from; i < from + count; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9')
+      return -1;
+    number = number * 10 + (c - u'0');
+  }
+  return number;
+}
+
+// The forms the engines hand dates back in ("2026-12-14", "2026-12-14T10:05:00.000", with a
+// blank for the T, with or without milliseconds), read by position: every date of every row
+// read passes here.
+std::optional<QDateTime> parseStoredDateTime(QStringView text) {
+  if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+    return std::nullopt;
+  const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+  if (!date.isValid())
+    return std::nullopt;
+  if (text.size() == 10)
+    return date.startOfDay();
+  const bool withMilliseconds = text.size() == 23 && text[19] == u'.';
+  if ((text.size() != 19 && !withMilliseconds) || (text[10] != u'T' && text[10] != u' ') ||
+      text[13] != u':' || text[16] != u':')
+    return std::nullopt;
+  const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2),
+                   withMilliseconds ? digitsAt(text, 20, 3) : 0);
+  if (!time.isValid())
+    return std::nullopt;
+  return QDateTime(date, time);
+}
+
 QDateTime parseDateTime(const QString& text) {
+  if (const std::optional<QDateTime> stored = parseStoredDateTime(text))
+    return *stored;
   const QString trimmed = text.trimmed();
   for (const QString& format : kDateTimeFormats) {
     const QDateTime parsed = QDateTime::fromString(trimmed, format);
