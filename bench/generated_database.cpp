@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace veltra::bench {
 
@@ -101,11 +102,42 @@ void generate(const QString& folder, const GeneratedCounts& counts) {
                qPrintable(mainFile), QFileInfo(mainFile).size() / (1024 * 1024));
 }
 
+int scaleFromEnvironment() {
+  if (!qEnvironmentVariableIsSet("VELTRA_BENCH_SCALE"))
+    return 1;
+  bool ok = false;
+  const int scale = qEnvironmentVariableIntValue("VELTRA_BENCH_SCALE", &ok);
+  if (!ok || scale < 1) {
+    std::fprintf(stderr, "VELTRA_BENCH_SCALE must be a whole number of 1 or more\n");
+    std::exit(2);
+  }
+  return scale;
+}
+
+std::vector<std::function<void()>>& endActions() {
+  static std::vector<std::function<void()>> actions;
+  return actions;
+}
+
 } // namespace
+
+GeneratedCounts GeneratedCounts::atScale(int scale) {
+  GeneratedCounts counts;
+  for (int* count : {&counts.items, &counts.customers, &counts.invoices, &counts.invoiceLines,
+                     &counts.ledgerRows})
+    *count *= scale;
+  return counts;
+}
 
 const GeneratedDatabase& GeneratedDatabase::instance() {
   static const GeneratedDatabase database = [] {
-    GeneratedDatabase built(QString::fromUtf8(VELTRA_BENCH_GENERATED_DIR));
+    const int scale = scaleFromEnvironment();
+    QString folder = QString::fromUtf8(VELTRA_BENCH_GENERATED_DIR);
+    if (scale != 1)
+      folder += QStringLiteral("-x%1").arg(scale);
+    GeneratedDatabase built(folder, GeneratedCounts::atScale(scale));
+    std::fprintf(stderr, "Generated shop at scale %d: %d items, %d invoice lines\n", scale,
+                 built.counts_.items, built.counts_.invoiceLines);
     try {
       if (!isCurrent(built.dataFolder_, marker(built.counts_)))
         generate(built.dataFolder_, built.counts_);
@@ -143,6 +175,14 @@ QString GeneratedDatabase::barcodeOf(int itemCode) {
   for (int i = 0; i < 12; ++i)
     sum += digits[i].digitValue() * (i % 2 == 0 ? 1 : 3);
   return digits + QChar(u'0' + (10 - sum % 10) % 10);
+}
+
+void atBenchmarksEnd(std::function<void()> action) { endActions().push_back(std::move(action)); }
+
+void runBenchmarksEndActions() {
+  for (const std::function<void()>& action : endActions())
+    action();
+  endActions().clear();
 }
 
 store::DataModule& generatedShop() {

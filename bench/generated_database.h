@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace veltra::store {
@@ -11,7 +12,9 @@ class DataModule;
 
 namespace veltra::bench {
 
-// How many rows of each kind the generated shop holds.
+// How many rows of each kind the generated shop holds: these at scale 1. The environment
+// variable VELTRA_BENCH_SCALE (a whole number, 1 when unset) multiplies all but the
+// categories, so that each benchmark group can be run at two sizes and its growth seen.
 struct GeneratedCounts {
   int categories = 200;         // "Main_Catagory", ids 1..categories
   int items = 100'000;          // "Stock", item codes (Sub_Catagory_id) 1..items
@@ -19,6 +22,8 @@ struct GeneratedCounts {
   int invoices = 100'000;       // "Sales_Main", invoice numbers (Sales_Main_Id) 1..invoices
   int invoiceLines = 1'000'000; // "Sales_Detial"
   int ledgerRows = 200'000;     // "Sales_Transection": one "SI" and one "CA" row per invoice
+
+  static GeneratedCounts atScale(int scale);
 };
 
 // A data folder (Company.db and Zizurariz2.db with every table) holding a shop's whole
@@ -47,7 +52,8 @@ public:
   static QString barcodeOf(int itemCode);
 
 private:
-  explicit GeneratedDatabase(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
+  GeneratedDatabase(QString dataFolder, GeneratedCounts counts)
+      : dataFolder_(std::move(dataFolder)), counts_(counts) {}
 
   QString dataFolder_;
   GeneratedCounts counts_;
@@ -55,5 +61,9 @@ private:
 
 // A data module open on the generated shop, shared by every benchmark of the run.
 store::DataModule& generatedShop();
+
+// Work to do once every benchmark has run (dropping a server database made for the run).
+void atBenchmarksEnd(std::function<void()> action);
+void runBenchmarksEndActions();
 
 } // namespace veltra::bench

@@ -1,4 +1,5 @@
 // veltra-bench: the benchmarks of VeltraSoft, run inside a Qt application.
+#include "generated_database.h"
 #include "store/local_time_zone.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   benchmark::RunSpecifiedBenchmarks();
+  veltra::bench::runBenchmarksEndActions();
   benchmark::Shutdown();
   printPeakMemory(console ? stdout : stderr);
   return 0;

@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -35,20 +36,35 @@ enum class Engine { Sqlite, PostgreSql };
 
 // Fills a new server database with the generated shop's sizes, a statement per table.
 void fillServerShop(Connection& main) {
-  const char* statements[] = {
-      R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Sales_Price", "Unit_Prince", )"
-      R"("Main_Catagory_id") SELECT g, 'item ' || g, lpad(g::text, 13, '0'), 1000, 10, 6, g % 200 + 1 )"
-      R"(FROM generate_series(1, 100000) g)",
-      R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr") SELECT 'customer ' || g, 0, 0 FROM generate_series(1, 5000) g)",
-      R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Save1", "POSID", "Date") SELECT g % 5000 + 1, 1, 1, now() )"
-      R"(FROM generate_series(1, 100000) g)",
-      R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "Unit_Prince") )"
-      R"(SELECT g % 100000 + 1, g % 100000 + 1, 1, 10 FROM generate_series(1, 1000000) g)",
-      R"(INSERT INTO "Sales_Transection" ("Costumer_id", "CR", "DR", "TranType") SELECT g % 5000 + 1, 10, 0, 'SI' )"
-      R"(FROM generate_series(1, 200000) g)",
+  const veltra::bench::GeneratedCounts& counts = GeneratedDatabase::instance().counts();
+  const QString statements[] = {
+      QStringLiteral(
+          R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Sales_Price", "Unit_Prince", )"
+          R"("Main_Catagory_id") SELECT g, 'item ' || g, lpad(g::text, 13, '0'), 1000, 10, 6, g % 200 + 1 )"
+          R"(FROM generate_series(1, %1) g)")
+          .arg(counts.items),
+      QStringLiteral(
+          R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr") SELECT 'customer ' || g, 0, 0 FROM generate_series(1, %1) g)")
+          .arg(counts.customers),
+      QStringLiteral(
+          R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Save1", "POSID", "Date") SELECT g % %1 + 1, 1, 1, now() )"
+          R"(FROM generate_series(1, %2) g)")
+          .arg(counts.customers)
+          .arg(counts.invoices),
+      QStringLiteral(
+          R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "Unit_Prince") )"
+          R"(SELECT g % %1 + 1, g % %2 + 1, 1, 10 FROM generate_series(1, %3) g)")
+          .arg(counts.invoices)
+          .arg(counts.items)
+          .arg(counts.invoiceLines),
+      QStringLiteral(
+          R"(INSERT INTO "Sales_Transection" ("Costumer_id", "CR", "DR", "TranType") SELECT g % %1 + 1, 10, 0, 'SI' )"
+          R"(FROM generate_series(1, %2) g)")
+          .arg(counts.customers)
+          .arg(counts.ledgerRows),
   };
-  for (const char* statement : statements)
-    main.execute(QString::fromLatin1(statement));
+  for (const QString& statement : statements)
+    main.execute(statement);
 }
 
 // A shop that postings may change, with a salesman on commission.
@@ -91,12 +107,31 @@ struct PostingShop {
     server.userName = conf.value(QStringLiteral("user")).toString();
     server.password = conf.value(QStringLiteral("password")).toString();
     server.database = QStringLiteral("veltra_bench_%1").arg(QCoreApplication::applicationPid());
-    veltra::store::Connection::openPostgres(
-        QStringLiteral("bench-admin"), veltra::store::ServerAddress::parse(server.server),
-        QStringLiteral("postgres"), server.userName, server.password)
-        ->execute(QStringLiteral("CREATE DATABASE %1").arg(server.database));
+    serverAdministration(server)->execute(
+        QStringLiteral("CREATE DATABASE %1").arg(server.database));
     veltra::store::writeMainDatabaseSettings(sdata->companyAdo(), server);
+    serverShop = server;
   }
+
+  static std::unique_ptr<Connection>
+  serverAdministration(const veltra::store::MainDatabaseSettings& server) {
+    return Connection::openPostgres(QStringLiteral("bench-admin"),
+                                    veltra::store::ServerAddress::parse(server.server),
+                                    QStringLiteral("postgres"), server.userName, server.password);
+  }
+
+  // A server database made for the run is dropped once its connections are closed.
+  ~PostingShop() {
+    session.reset();
+    sdata.reset();
+    if (serverShop)
+      serverAdministration(*serverShop)
+          ->execute(QStringLiteral("DROP DATABASE %1").arg(serverShop->database));
+  }
+  PostingShop(const PostingShop&) = delete;
+  PostingShop& operator=(const PostingShop&) = delete;
+
+  std::optional<veltra::store::MainDatabaseSettings> serverShop;
 
   RecordSet& headers() { return sdata->recordSet(QStringLiteral("Sales_Main")); }
   RecordSet& lines() { return sdata->recordSet(QStringLiteral("Sales_Detial")); }
@@ -132,11 +167,14 @@ PostingShop* postingShop(Engine engine, benchmark::State& state) {
     state.SkipWithError("set VELTRA_BENCH_POSTGRES_CONF to a PostgreSQL cluster.conf");
     return nullptr;
   }
-  static std::map<Engine, PostingShop*> shops;
-  PostingShop*& shop = shops[engine];
-  if (!shop)
-    shop = new PostingShop(engine);
-  return shop;
+  static std::map<Engine, std::unique_ptr<PostingShop>> shops;
+  std::unique_ptr<PostingShop>& shop = shops[engine];
+  if (!shop) {
+    shop = std::make_unique<PostingShop>(engine);
+    // The shop's copy goes with its temporary folder; a server database must be dropped.
+    veltra::bench::atBenchmarksEnd([&shop] { shop.reset(); });
+  }
+  return shop.get();
 }
 
 void postInvoice(benchmark::State& state, Engine engine) {
