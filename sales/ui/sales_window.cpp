@@ -18,6 +18,7 @@
 #include "shell/users.h"
 #include "stock/ui/bound_field.h"
 #include "store/party_totals.h"
+#include "store/ui/field_box.h"
 #include "store/ui/record_set_model.h"
 
 #include <QAbstractItemDelegate>
@@ -196,6 +197,7 @@ QWidget* SalesWindow::buildButtons() {
   invoiceBox_ = new QLineEdit(commands);
   invoiceBox_->setObjectName(QStringLiteral("invoiceBox"));
   invoiceBox_->setMaximumWidth(90);
+  invoiceBox_->setValidator(new veltra::ui::NumberValidator(true, invoiceBox_));
   invoiceBox_->installEventFilter(this);
   searchCaption->setBuddy(invoiceBox_);
   commands->layout()->addWidget(invoiceBox_);

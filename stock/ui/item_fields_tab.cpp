@@ -113,7 +113,9 @@ QWidget* ItemFieldsTab::makeFields() {
         fields_[edit->field()] = edit;
         editor = edit;
       }
-      grid->addWidget(new QLabel(QString::fromLatin1(caption.caption), box), row, column);
+      auto* label = new QLabel(QString::fromLatin1(caption.caption), box);
+      label->setBuddy(editor);
+      grid->addWidget(label, row, column);
       grid->addWidget(editor, row, column + 1);
       ++row;
     }
