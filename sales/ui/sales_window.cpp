@@ -151,6 +151,16 @@ SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
   }
   connect(&session.sdata().items(), &store::RecordSet::currentChanged, this,
           &SalesWindow::refreshDisplay);
+  // The payment panel belongs to the invoice it was opened for: moving away closes it.
+  // Queued, so that a command re-reading the headers and staying on the invoice does not.
+  for (auto signal : {&store::RecordSet::currentChanged, &store::RecordSet::rowsReset})
+    connect(
+        &headers_, signal, this,
+        [this] {
+          if (payment_->isVisible() && !onPaymentInvoice())
+            payment_->close();
+        },
+        Qt::QueuedConnection);
   // Lines without an item go as soon as they would be shown; queued, as the line record
   // set is still in the middle of its own reading when it signals.
   connect(
@@ -266,14 +276,23 @@ void SalesWindow::openPayment() {
       return;
     case PaymentReadiness::Ready:
       customers_->hide();
+      paymentInvoice_ = headers_.integer(u"Sales_Main_Id");
       payment_->open();
       return;
     }
   });
 }
 
+bool SalesWindow::onPaymentInvoice() const {
+  return !headers_.isEmpty() && headers_.integer(u"Sales_Main_Id") == paymentInvoice_;
+}
+
 void SalesWindow::post() {
   guarded([this] {
+    if (!payment_->isVisible() || !onPaymentInvoice()) {
+      payment_->close();
+      return;
+    }
     if (headers_.isEditing())
       headers_.save();
     if (!postInvoice(session_))

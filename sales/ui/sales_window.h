@@ -44,6 +44,7 @@ public:
   // The commands, as their keys and buttons run them.
   void newInvoice();
   void openPayment();
+  // Posts the invoice the payment panel is open for; nothing when it is not open on it.
   void post();
   void editInvoice();
   void updateTotals();
@@ -71,6 +72,8 @@ private:
   void findInvoice();
   void navigate(void (store::RecordSet::*step)());
   void refreshDisplay();
+  // Whether the current invoice is the one the payment panel was opened for.
+  bool onPaymentInvoice() const;
   // Runs a command, showing a refusal or a database error instead of letting it escape.
   template <typename F> void guarded(F&& command);
 
@@ -81,6 +84,7 @@ private:
   QTableView* grid_ = nullptr;
   veltra::ui::RecordSetModel* lineModel_ = nullptr;
   PaymentPanel* payment_ = nullptr;
+  int paymentInvoice_ = 0;
   CustomerPanel* customers_ = nullptr;
   HeaderGroup* header_ = nullptr;
   QWidget* headerGroup_ = nullptr;

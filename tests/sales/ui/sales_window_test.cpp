@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QTime>
 
+#include <functional>
+
 namespace veltra::sales::ui {
 namespace {
 
@@ -229,6 +231,52 @@ TEST_P(SalesWindowTest, F2RefusesAnEmptyInvoiceAndDoesNothingOnASavedOne) {
   press(Qt::Key_F2);
   EXPECT_TRUE(answers.shown.isEmpty());
   EXPECT_FALSE(window->paymentPanel()->isVisible());
+}
+
+TEST_P(SalesWindowTest, ThePaymentPanelClosesWhenTheUserMovesToAnotherInvoice) {
+  sql(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('Acme'))"));
+  openSales();
+  window->newInvoice();
+  scan(QStringLiteral("111"));
+  enterQuantity(QStringLiteral("1"));
+  const int withALine = invoice();
+  QPushButton* save = window->paymentPanel()->saveButton();
+  // A "Save" left behind, clicked or run, posts nothing.
+  const auto saveLeftBehindPostsNothing = [&] {
+    QCoreApplication::processEvents();
+    EXPECT_NE(invoice(), withALine);
+    EXPECT_FALSE(window->paymentPanel()->isVisible());
+    save->click();
+    window->post();
+    EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main" WHERE "Save1" = 1)")), 0);
+    window->button(QStringLiteral("<"))->click();
+    ASSERT_EQ(invoice(), withALine);
+  };
+
+  // F1 while paying a cash sale.
+  press(Qt::Key_F2);
+  ASSERT_TRUE(window->paymentPanel()->isVisible());
+  press(Qt::Key_F1);
+  saveLeftBehindPostsNothing();
+
+  // The navigator while paying a customer's invoice.
+  window->button(QStringLiteral("C&ustomer"))->click();
+  type(QStringLiteral("Ac"));
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  ASSERT_EQ(header("Costumer_Id"), 1);
+  press(Qt::Key_F2);
+  ASSERT_TRUE(window->paymentPanel()->isVisible());
+  window->button(QStringLiteral(">"))->click();
+  saveLeftBehindPostsNothing();
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 1)")), 10);
+
+  // On its own invoice the panel still posts.
+  payAndSave();
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Save1" FROM "Sales_Main" WHERE "Sales_Main_Id" = %1)")
+                       .arg(withALine)),
+            1);
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 1)")), 9);
 }
 
 TEST_P(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {
