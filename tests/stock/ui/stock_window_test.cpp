@@ -166,6 +166,64 @@ TEST_P(StockWindowTest, PriceAndQuantityBoxesTakeWhatTheUserTypes) {
       8);
 }
 
+TEST_P(StockWindowTest, EnterWalksTheFieldsPastColorAndPastAHiddenCostPrice) {
+  for (const bool costShown : {true, false}) {
+    setRight(shell::rights::purchasePrice, costShown);
+    StockWindow* stock = openStock();
+    EXPECT_EQ(child<QLineEdit>(stock, "Unit_Prince")->isVisible(), costShown);
+    child<QLineEdit>(stock, "location")->setFocus();
+    const char* walk[] = {"color", "LesQty", costShown ? "Unit_Prince" : "Sales_Price"};
+    for (const char* next : walk) {
+      type(QString(), Qt::Key_Return);
+      EXPECT_EQ(focusName(), QString::fromLatin1(next)) << (costShown ? "shown" : "hidden");
+    }
+    // The second way into Color goes on from it as the first does.
+    child<QLineEdit>(stock, "model")->setFocus();
+    for (const char* next : {"menufacturer_name", "color", "LesQty"}) {
+      type(QString(), Qt::Key_Return);
+      EXPECT_EQ(focusName(), QString::fromLatin1(next));
+    }
+    button(stock, QStringLiteral("Exit"))->click();
+  }
+}
+
+TEST_P(StockWindowTest, TheCategoryTabSearchesAndShowsTodaysQuantities) {
+  sql(QStringLiteral(
+      R"(INSERT INTO "Main_Catagory" ("Main_Catagory_Id", "Name_Arabic") VALUES (1, 'Fruit'), (2, 'Bakery'))"));
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Main_Catagory_id" = 1)"));
+  StockWindow* stock = openStock();
+  stock->tabs()->setCurrentIndex(2);
+  auto* categories = child<QTableView>(stock, "categories");
+  auto* categoryItems = child<QTableView>(stock, "categoryItems");
+  ASSERT_EQ(categories->model()->rowCount(), 2);
+  auto* search = child<QLineEdit>(stock, "categorySearch");
+  search->setFocus();
+  type(QStringLiteral("ake"));
+  ASSERT_EQ(categories->model()->rowCount(), 1);
+  EXPECT_EQ(categories->model()->index(0, 1).data().toString(), QStringLiteral("Bakery"));
+  search->clear();
+  type(QStringLiteral("Fr"), Qt::Key_Down);
+  EXPECT_EQ(focusName(), QStringLiteral("categories"));
+  const auto quantityOfItem1 = [&] {
+    for (int row = 0; row < categoryItems->model()->rowCount(); ++row)
+      if (categoryItems->model()->index(row, 0).data().toInt() == 1)
+        return categoryItems->model()->index(row, 2).data().toString();
+    return QStringLiteral("none");
+  };
+  EXPECT_EQ(quantityOfItem1(), QStringLiteral("10"));
+  button(stock, QStringLiteral("Exit"))->click();
+
+  // A sale elsewhere, then the window again: today's quantity, every category.
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 7 WHERE "Sub_Catagory_id" = 1)"));
+  stock = openStock();
+  stock->tabs()->setCurrentIndex(2);
+  EXPECT_TRUE(search->text().isEmpty());
+  EXPECT_EQ(categories->model()->rowCount(), 2);
+  categories->setFocus();
+  categories->setCurrentIndex(categories->model()->index(0, 0));
+  EXPECT_EQ(quantityOfItem1(), QStringLiteral("7"));
+}
+
 TEST_P(StockWindowTest, DeleteItemNeedsExactlyZero) {
   sql(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 0.0001 WHERE "Sub_Catagory_id" = 1)"));
   StockWindow* stock = openStock();
