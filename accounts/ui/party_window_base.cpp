@@ -98,6 +98,7 @@ void PartyWindowBase::closeEvent(QCloseEvent* event) {
 
 void PartyWindowBase::hideEvent(QHideEvent* event) {
   picker_.setMode(QString()); // a picker closed without a choice leaves no mode behind
+  search_->clear();           // and the shared list goes without the search's filter
   QWidget::hideEvent(event);
 }
 

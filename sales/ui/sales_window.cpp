@@ -490,6 +490,10 @@ void SalesWindow::showEvent(QShowEvent* event) {
 
 void SalesWindow::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
+  // The item, category and customer lists are shared: what this window set goes with it.
+  payment_->close();
+  customers_->reset();
+  entry_->reset();
   QWidget::hideEvent(event);
 }
 

@@ -101,6 +101,11 @@ QWidget* AllItemsTab::makeSearch() {
   return box;
 }
 
+void AllItemsTab::clearSearch() {
+  name_->clear();
+  code_->clear();
+}
+
 QWidget* AllItemsTab::makeCommands() {
   auto* box = new QWidget(this);
   auto* layout = new QGridLayout(box);

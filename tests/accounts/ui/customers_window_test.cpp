@@ -221,6 +221,22 @@ TEST_P(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
             QStringLiteral("Omar"));
 }
 
+TEST_P(CustomersWindowTest, ClosingTakesTheSearchOffTheSharedCustomerList) {
+  addCustomers();
+  showWindow();
+  auto* search = window->findChild<QLineEdit*>(QStringLiteral("search"));
+  search->setFocus();
+  QTest::keyClicks(search, QStringLiteral("Om"));
+  store::RecordSet& customers = session->sdata().recordSet(QStringLiteral("Costumers"));
+  ASSERT_EQ(customers.recordCount(), 1);
+  window->close();
+  EXPECT_EQ(customers.recordCount(), 3);
+  window->show();
+  settle(window.get());
+  EXPECT_TRUE(search->text().isEmpty());
+  EXPECT_EQ(list->model()->rowCount(), 3);
+}
+
 TEST_P(CustomersWindowTest, TitleClicksSortManyCustomersUpDownUpReadingAPageAtATime) {
   constexpr int kCustomers = 450;
   addManyCustomers(kCustomers);

@@ -279,6 +279,39 @@ TEST_P(SalesWindowTest, ThePaymentPanelClosesWhenTheUserMovesToAnotherInvoice) {
   EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 1)")), 9);
 }
 
+TEST_P(SalesWindowTest, ClosingTheScreenTakesItsSearchesOffTheSharedLists) {
+  sql(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('Acme'), ('Zed'))"));
+  openSales();
+  press(Qt::Key_F1);
+  ASSERT_EQ(focusName(), QStringLiteral("customerSearch"));
+  type(QStringLiteral("Ze"));
+  store::RecordSet& customers = sdata->recordSet(QStringLiteral("Costumers"));
+  ASSERT_EQ(customers.recordCount(), 1);
+  press(Qt::Key_Escape);
+  type(QStringLiteral("apple"));
+  ASSERT_EQ(itemListRows(), 2);
+  window->button(QStringLiteral("E&xit"))->click();
+
+  EXPECT_EQ(sdata->items().recordCount(), 5);
+  EXPECT_EQ(customers.recordCount(), 2);
+  registry.show(QStringLiteral("Stock"), veltra::ui::WindowRegistry::Mode::Modal);
+  auto* allItems =
+      registry.window(QStringLiteral("Stock"))->findChild<QTableView*>(QStringLiteral("allItems"));
+  ASSERT_NE(allItems, nullptr);
+  EXPECT_EQ(allItems->model()->rowCount(), 5);
+  registry.window(QStringLiteral("Stock"))->close();
+
+  // The customer search starts empty every time the panel opens.
+  openSales();
+  press(Qt::Key_F1);
+  ASSERT_EQ(focusName(), QStringLiteral("customerSearch"));
+  type(QStringLiteral("Ac"));
+  press(Qt::Key_Escape);
+  press(Qt::Key_F1);
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text().isEmpty());
+  EXPECT_EQ(customers.recordCount(), 2);
+}
+
 TEST_P(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {
   openSales();
   window->newInvoice();
