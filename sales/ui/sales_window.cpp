@@ -229,9 +229,9 @@ QWidget* SalesWindow::buildButtons() {
           &QApplication::quit);
   buttons_[texts::exit]->setEnabled(true);
   buttons_[texts::closeApp]->setEnabled(true);
-  for (const char* caption :
-       {"Stock List", "Creat New Item", "F4: History", "Stores Qty", "Invoice Type", "Export",
-        "PDF", "WhatsApp", "Invoics Search", "F10 Print"})
+  addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
+  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type", "Export",
+                              "PDF", "WhatsApp", "Invoics Search", "F10 Print"})
     addButton(later, QString::fromLatin1(caption), nullptr);
   addButton(later, QStringLiteral("SMS"), nullptr)->hide();
   auto* preview = new QCheckBox(QStringLiteral("Preview"), later);
@@ -343,6 +343,15 @@ void SalesWindow::exit() {
     mainWindow->activateWindow();
   }
   close();
+}
+
+void SalesWindow::createNewItem() {
+  if (!invoiceIsSaved(session_))
+    Q_EMIT newItemWanted();
+}
+
+void SalesWindow::addItemAsLine() {
+  guarded([this] { addCurrentItem(); });
 }
 
 void SalesWindow::addCurrentItem() {

@@ -51,10 +51,15 @@ public:
   void deleteOneLine();
   void deleteAllLines();
   void exit();
+  // "Creat New Item": asks for a new item, which comes back as a line (addItemAsLine).
+  void createNewItem();
+  // Adds the current item of the shared item list as a new line of the open invoice.
+  void addItemAsLine();
 
 Q_SIGNALS:
   // A double-clicked line asks for its item in the Items window.
   void itemWanted(int item);
+  void newItemWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

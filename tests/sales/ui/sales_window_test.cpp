@@ -312,6 +312,38 @@ TEST_P(SalesWindowTest, ClosingTheScreenTakesItsSearchesOffTheSharedLists) {
   EXPECT_EQ(customers.recordCount(), 2);
 }
 
+TEST_P(SalesWindowTest, CreatNewItemComesBackAsALineOfTheOpenInvoice) {
+  openSales();
+  startInvoice();
+  window->button(QStringLiteral("Creat New Item"))->click();
+  QWidget* create = registry.window(QStringLiteral("Creat New Item"));
+  ASSERT_NE(create, nullptr);
+  ASSERT_TRUE(create->isVisible());
+  QApplication::setActiveWindow(create);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(create));
+  press(Qt::Key_Return); // from the barcode (blank: the automatic one) to the name
+  type(QStringLiteral("Plum"), Qt::Key_F2);
+  EXPECT_FALSE(create->isVisible());
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+  const QVariant code = main().scalar(
+      QStringLiteral(R"(SELECT "Sub_Catagory_id" FROM "Stock" WHERE "Arabic_Name" = 'Plum')"));
+  ASSERT_FALSE(code.isNull());
+  EXPECT_EQ(
+      scalarOf(QStringLiteral(
+          R"(SELECT count(*) FROM "Sales_Detial" WHERE "Sales_Main_Id" = %1 AND "Sub_Catagory_Name" = 'Plum')")),
+      1);
+  EXPECT_EQ(window->lineGrid()->currentIndex().column(), 2); // on to its quantity
+
+  // A saved invoice takes no new item.
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->lineGrid()->setFocus();
+  enterQuantity(QStringLiteral("1"));
+  payAndSave();
+  window->button(QStringLiteral("Creat New Item"))->click();
+  EXPECT_FALSE(create->isVisible());
+}
+
 TEST_P(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {
   openSales();
   window->newInvoice();
