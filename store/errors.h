@@ -43,10 +43,22 @@ public:
   using Error::Error;
 };
 
-// A value that a field cannot take: not a number, too long, or a read-only field.
+// A value that a field cannot take: not a number, too long, or a read-only field. The
+// message names the field; a window names the caption its user sees instead (naming()).
 class FieldError : public Error {
 public:
-  using Error::Error;
+  explicit FieldError(QString message) : Error(std::move(message)) {}
+  // The message is `before`, the field's name, `after`.
+  FieldError(const QString& before, const QString& field, const QString& after)
+      : Error(before + field + after), before_(before), after_(after), field_(field) {}
+  QString naming(const QString& caption) const {
+    return field_.isEmpty() ? message() : before_ + caption + after_;
+  }
+
+private:
+  QString before_;
+  QString after_;
+  QString field_;
 };
 
 } // namespace veltra::store

@@ -73,8 +73,9 @@ QDateTime parseDateTime(const QString& text) {
 }
 
 [[noreturn]] void refuse(const Field& field, const QVariant& value, const char* what) {
-  throw FieldError(QStringLiteral("\"%1\" is not %2 for %3.")
-                       .arg(value.toString(), QString::fromLatin1(what), field.name));
+  throw FieldError(
+      QStringLiteral("\"%1\" is not %2 for ").arg(value.toString(), QString::fromLatin1(what)),
+      field.name, QStringLiteral("."));
 }
 
 QVariant toInteger(const Field& field, const QVariant& value) {
@@ -90,7 +91,8 @@ QVariant toInteger(const Field& field, const QVariant& value) {
   const double limit = field.type == ColumnType::SmallInteger ? std::numeric_limits<qint16>::max()
                                                               : std::numeric_limits<qint32>::max();
   if (number > limit || number < -limit - 1)
-    throw FieldError(QStringLiteral("%1 is too large for %2.").arg(value.toString(), field.name));
+    throw FieldError(QStringLiteral("%1 is too large for ").arg(value.toString()), field.name,
+                     QStringLiteral("."));
   return int(number);
 }
 
@@ -120,11 +122,9 @@ QVariant toYesNo(const Field& field, const QVariant& value) {
 QVariant toText(const Field& field, const QVariant& value) {
   const QString text = value.toString();
   if (field.width > 0 && text.size() > field.width)
-    throw FieldError(QStringLiteral("%1 takes at most %2 characters; \"%3\" has %4.")
-                         .arg(field.name)
-                         .arg(field.width)
-                         .arg(text)
-                         .arg(text.size()));
+    throw FieldError(QString(), field.name,
+                     QStringLiteral(" takes at most %1 characters; \"%2\" has %3.")
+                         .arg(QString::number(field.width), text, QString::number(text.size())));
   return text;
 }
 

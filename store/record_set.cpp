@@ -444,7 +444,7 @@ void RecordSet::setValue(const QString& fieldName, const QVariant& value) {
   const int index = fieldIndex(fieldName);
   const Field& field = fields_[size_t(index)];
   if (field.isReadOnly())
-    throw FieldError(QStringLiteral("%1 cannot be changed.").arg(field.name));
+    throw FieldError(QString(), field.name, QStringLiteral(" cannot be changed."));
   currentRowData().values[index] = toFieldValue(field, value);
   if (!changedFields_.contains(field.name))
     changedFields_ << field.name;

@@ -1,6 +1,7 @@
 #include "accounts/ui/field_editors.h"
 
 #include "accounts/party_accounts.h"
+#include "store/ui/field_box.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -59,14 +60,11 @@ QLineEdit* FieldEditors::lineEdit(const QString& field, Kind kind) {
   auto* edit = new QLineEdit(page_);
   edit->setObjectName(field);
   const store::Field* column = rows_.findField(field);
-  if (column && column->width > 0 && kind == Kind::Text)
-    edit->setMaxLength(column->width);
+  if (column && (kind == Kind::Text || kind == Kind::Amount))
+    ui::fitBoxToField(edit, *column);
   if (kind == Kind::OpeningCredit)
     edit->setValidator(new WholeNumberValidator(edit));
-  const bool number = column && column->type != store::ColumnType::Text &&
-                      column->type != store::ColumnType::FixedText &&
-                      column->type != store::ColumnType::LongText;
-  if (number)
+  if (column && ui::isNumberField(*column))
     edit->setAlignment(Qt::AlignRight);
   if (kind == Kind::ReadOnly || (column && column->isReadOnly())) {
     edit->setReadOnly(true);
@@ -144,21 +142,28 @@ bool FieldEditors::write(const Editor& editor) {
   typed_.remove(edit);
   if (rows_.isEmpty())
     return true;
-  const bool ok = run([&] {
-    rows_.edit();
-    switch (editor.kind) {
-    case Kind::Amount:
-      rows_.setValue(editor.field,
-                     text.trimmed().isEmpty() ? QVariant() : QVariant(typedAmount(text)));
-      break;
-    case Kind::OpeningCredit:
-      rows_.setValue(editor.field,
-                     text.trimmed().isEmpty() ? QVariant() : QVariant(typedOpeningCredit(text)));
-      break;
-    default:
-      rows_.setValue(editor.field, text);
-    }
-  });
+  const QString caption = ui::captionOf(edit);
+  const bool ok = run(
+      [&] {
+        rows_.edit();
+        switch (editor.kind) {
+        case Kind::Amount: {
+          const std::optional<double> amount = ui::typedNumber(text);
+          if (!amount && !text.trimmed().isEmpty())
+            throw store::Refusal(ui::notANumberFor(text, caption, false));
+          rows_.setValue(editor.field, amount ? QVariant(*amount) : QVariant());
+          break;
+        }
+        case Kind::OpeningCredit:
+          rows_.setValue(editor.field, text.trimmed().isEmpty()
+                                           ? QVariant()
+                                           : QVariant(typedOpeningCredit(text)));
+          break;
+        default:
+          rows_.setValue(editor.field, text);
+        }
+      },
+      caption);
   if (!ok) { // the box keeps the typed text for the user to mend
     typed_.insert(edit);
     edit->setFocus();
@@ -211,12 +216,12 @@ void FieldEditors::refreshChoices() {
   showCurrentRow();
 }
 
-bool FieldEditors::run(const std::function<void()>& change) {
+bool FieldEditors::run(const std::function<void()>& change, const QString& caption) {
   try {
     change();
     return true;
   } catch (const store::Error& error) {
-    Q_EMIT refused(error.message());
+    Q_EMIT refused(ui::refusalNaming(error, caption));
   }
   return false;
 }

@@ -55,7 +55,8 @@ private:
     Kind kind;
   };
   bool write(const Editor& editor);
-  bool run(const std::function<void()>& change);
+  // Runs a change of the row; a refusal is shown naming `caption` when one is given.
+  bool run(const std::function<void()>& change, const QString& caption = {});
   void startEditing();
   void moveOn(QWidget* from);
 

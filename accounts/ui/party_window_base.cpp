@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,10 +32,8 @@ PartyWindowBase::PartyWindowBase(shell::Session& session, const Setup& setup, QW
   auto* deleteButton = new QPushButton(setup.deleteCaption, this);
   auto* exitButton = new QPushButton(QStringLiteral("&Exit"), this);
   connect(newButton, &QPushButton::clicked, this, &PartyWindowBase::newRow);
-  connect(save_, &QPushButton::clicked, this, [this] {
-    if (editors_->commit())
-      savePending();
-  });
+  connect(save_, &QPushButton::clicked, this, &PartyWindowBase::save);
+  save_->installEventFilter(this); // Enter on the focused button saves
   connect(deleteButton, &QPushButton::clicked, this, [this] {
     if (rows_.isOpen() && !rows_.isEmpty())
       deleteCurrent();
@@ -99,6 +98,7 @@ void PartyWindowBase::closeEvent(QCloseEvent* event) {
 
 void PartyWindowBase::hideEvent(QHideEvent* event) {
   picker_.setMode(QString()); // a picker closed without a choice leaves no mode behind
+  search_->clear();           // and the shared list goes without the search's filter
   QWidget::hideEvent(event);
 }
 
@@ -117,6 +117,26 @@ bool PartyWindowBase::savePending() {
     if (rows_.isEditing())
       rows_.save();
   });
+}
+
+void PartyWindowBase::save() {
+  if (!editors_->commit() || !savePending())
+    return;
+  // The saved row disables the button; the focus goes back to the first field rather than
+  // on to whatever follows the button (Delete).
+  if (firstEditor_ && firstEditor_->isVisible())
+    firstEditor_->setFocus();
+}
+
+bool PartyWindowBase::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == save_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      save_->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PartyWindowBase::search(const QString& typed) {

@@ -41,6 +41,7 @@ protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The details page's editors, built by the window into detailsPage().
   FieldEditors* editors() { return editors_; }
@@ -67,6 +68,7 @@ private:
   void search(const QString& typed);
   void choose();
   void newRow();
+  void save();
   void updateButtons();
 
   shell::Session& session_;

@@ -49,8 +49,15 @@ store::RecordSet& CustomerPanel::customers() {
 }
 
 void CustomerPanel::open() {
+  search_->clear(); // every search starts afresh, over all customers
   showOnly();
   search_->setFocus();
+}
+
+void CustomerPanel::reset() {
+  hide();
+  search_->clear();
+  newName_->clear();
 }
 
 void CustomerPanel::showOnly() {

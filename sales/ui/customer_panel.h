@@ -16,8 +16,9 @@ class CustomerPanel : public QGroupBox {
 
 public:
   CustomerPanel(shell::Session& session, QWidget* parent = nullptr);
-  void open();     // shown, focus on the search box
+  void open();     // shown with an empty search box, focus on it
   void showOnly(); // shown, the focus stays where it is
+  void reset();    // hidden, the search box and the customer filter cleared
   store::RecordSet& customers();
   QTableView* grid() const { return grid_; }
 

@@ -158,6 +158,20 @@ void ItemEntryBar::clearBoxes() {
   barcode_->clear();
 }
 
+void ItemEntryBar::reset() {
+  clearBoxes();
+  categoryBox_->clear();
+  categories_->hide();
+  list_->hide();
+  clearCategory();
+  filterItems({});
+  try {
+    session_.sdata().recordSet(QStringLiteral("Main_Catagory")).setFilter({});
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(this, error.message());
+  }
+}
+
 void ItemEntryBar::hideList() { list_->hide(); }
 
 void ItemEntryBar::setCostColumnVisible(bool visible) {

@@ -28,6 +28,9 @@ public:
   void setLastBox(Box box) { last_ = box; }
   void focusLastBox();
   void clearBoxes();
+  // Every box, the category choice and the filters they set on the shared item and
+  // category lists cleared: what the bar leaves when its window closes.
+  void reset();
   void hideList();
   void setCostColumnVisible(bool visible);
 

@@ -5,6 +5,7 @@
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
+#include "store/ui/field_box.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ PaymentPanel::PaymentPanel(shell::Session& session, QWidget* parent)
   percent_ = new QLineEdit(this);
   percent_->setObjectName(QStringLiteral("percentDiscount"));
   percent_->setPlaceholderText(texts::percentDiscount);
+  percent_->setValidator(new veltra::ui::NumberValidator(false, percent_));
   percent_->installEventFilter(this);
   form->addRow(QString(), percent_);
   bound(QStringLiteral("GS Tax"), "tax", true);
@@ -95,11 +97,9 @@ bool PaymentPanel::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == percent_) {
-    bool number = false;
-    const double percent = percent_->text().toDouble(&number);
-    if (number) {
+    if (const std::optional<double> percent = veltra::ui::typedNumber(percent_->text())) {
       try {
-        applyPercentDiscount(session_, percent);
+        applyPercentDiscount(session_, *percent);
       } catch (const store::Error& error) {
         veltra::ui::showMessage(this, error.message());
       }
@@ -107,7 +107,8 @@ bool PaymentPanel::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (auto* box = qobject_cast<BoundLineEdit*>(watched)) {
-    box->commit();
+    if (!box->commit())
+      return true; // refused with a message: the user mends it here
     saveHeader();
     if (box == received_)
       save_->setFocus();

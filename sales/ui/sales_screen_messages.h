@@ -40,5 +40,6 @@ inline const QString addNewCustomer = QStringLiteral("Add new Customer");
 inline const QString invoiceSearch = QStringLiteral("I&nvoice Search");
 inline const QString exit = QStringLiteral("E&xit");
 inline const QString closeApp = QStringLiteral("Close App");
+inline const QString createNewItem = QStringLiteral("Creat New Item");
 
 } // namespace veltra::sales::ui::texts

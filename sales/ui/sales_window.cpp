@@ -19,6 +19,7 @@
 #include "shell/users.h"
 #include "stock/ui/bound_field.h"
 #include "store/party_totals.h"
+#include "store/ui/field_box.h"
 #include "store/ui/record_set_model.h"
 
 #include <QAbstractItemDelegate>
@@ -151,6 +152,16 @@ SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
   }
   connect(&session.sdata().items(), &store::RecordSet::currentChanged, this,
           &SalesWindow::refreshDisplay);
+  // The payment panel belongs to the invoice it was opened for: moving away closes it.
+  // Queued, so that a command re-reading the headers and staying on the invoice does not.
+  for (auto signal : {&store::RecordSet::currentChanged, &store::RecordSet::rowsReset})
+    connect(
+        &headers_, signal, this,
+        [this] {
+          if (payment_->isVisible() && !onPaymentInvoice())
+            payment_->close();
+        },
+        Qt::QueuedConnection);
   // Lines without an item go as soon as they would be shown; queued, as the line record
   // set is still in the middle of its own reading when it signals.
   connect(
@@ -197,6 +208,7 @@ QWidget* SalesWindow::buildButtons() {
   invoiceBox_ = new QLineEdit(commands);
   invoiceBox_->setObjectName(QStringLiteral("invoiceBox"));
   invoiceBox_->setMaximumWidth(90);
+  invoiceBox_->setValidator(new veltra::ui::NumberValidator(true, invoiceBox_));
   invoiceBox_->installEventFilter(this);
   searchCaption->setBuddy(invoiceBox_);
   commands->layout()->addWidget(invoiceBox_);
@@ -218,9 +230,9 @@ QWidget* SalesWindow::buildButtons() {
           &QApplication::quit);
   buttons_[texts::exit]->setEnabled(true);
   buttons_[texts::closeApp]->setEnabled(true);
-  for (const char* caption :
-       {"Stock List", "Creat New Item", "F4: History", "Stores Qty", "Invoice Type", "Export",
-        "PDF", "WhatsApp", "Invoics Search", "F10 Print"})
+  addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
+  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type", "Export",
+                              "PDF", "WhatsApp", "Invoics Search", "F10 Print"})
     addButton(later, QString::fromLatin1(caption), nullptr);
   addButton(later, QStringLiteral("SMS"), nullptr)->hide();
   auto* preview = new QCheckBox(QStringLiteral("Preview"), later);
@@ -265,14 +277,23 @@ void SalesWindow::openPayment() {
       return;
     case PaymentReadiness::Ready:
       customers_->hide();
+      paymentInvoice_ = headers_.integer(u"Sales_Main_Id");
       payment_->open();
       return;
     }
   });
 }
 
+bool SalesWindow::onPaymentInvoice() const {
+  return !headers_.isEmpty() && headers_.integer(u"Sales_Main_Id") == paymentInvoice_;
+}
+
 void SalesWindow::post() {
   guarded([this] {
+    if (!payment_->isVisible() || !onPaymentInvoice()) {
+      payment_->close();
+      return;
+    }
     if (headers_.isEditing())
       headers_.save();
     if (!postInvoice(session_))
@@ -323,6 +344,15 @@ void SalesWindow::exit() {
     mainWindow->activateWindow();
   }
   close();
+}
+
+void SalesWindow::createNewItem() {
+  if (!invoiceIsSaved(session_))
+    Q_EMIT newItemWanted();
+}
+
+void SalesWindow::addItemAsLine() {
+  guarded([this] { addCurrentItem(); });
 }
 
 void SalesWindow::addCurrentItem() {
@@ -472,6 +502,10 @@ void SalesWindow::showEvent(QShowEvent* event) {
 
 void SalesWindow::hideEvent(QHideEvent* event) {
   qApp->removeEventFilter(this);
+  // The item, category and customer lists are shared: what this window set goes with it.
+  payment_->close();
+  customers_->reset();
+  entry_->reset();
   QWidget::hideEvent(event);
 }
 

@@ -44,16 +44,22 @@ public:
   // The commands, as their keys and buttons run them.
   void newInvoice();
   void openPayment();
+  // Posts the invoice the payment panel is open for; nothing when it is not open on it.
   void post();
   void editInvoice();
   void updateTotals();
   void deleteOneLine();
   void deleteAllLines();
   void exit();
+  // "Creat New Item": asks for a new item, which comes back as a line (addItemAsLine).
+  void createNewItem();
+  // Adds the current item of the shared item list as a new line of the open invoice.
+  void addItemAsLine();
 
 Q_SIGNALS:
   // A double-clicked line asks for its item in the Items window.
   void itemWanted(int item);
+  void newItemWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +78,8 @@ private:
   void navigate(void (store::RecordSet::*step)());
   void refreshDisplay();
   void showCostPrices();
+  // Whether the current invoice is the one the payment panel was opened for.
+  bool onPaymentInvoice() const;
   // Runs a command, showing a refusal or a database error instead of letting it escape.
   template <typename F> void guarded(F&& command);
 
@@ -82,6 +90,7 @@ private:
   QTableView* grid_ = nullptr;
   veltra::ui::RecordSetModel* lineModel_ = nullptr;
   PaymentPanel* payment_ = nullptr;
+  int paymentInvoice_ = 0;
   CustomerPanel* customers_ = nullptr;
   HeaderGroup* header_ = nullptr;
   QWidget* headerGroup_ = nullptr;

@@ -6,6 +6,8 @@
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_window.h"
 #include "shell/ui/messages.h"
+#include "stock/ui/add_new_item_window.h"
+#include "stock/ui/create_item_window.h"
 #include "stock/ui/stock_captions.h"
 
 namespace veltra::sales::ui {
@@ -24,6 +26,9 @@ void prepareSalesWindow(shell::Session& session) {
 }
 
 namespace {
+
+// The caller mark of the item windows for this screen.
+const QString salesMark = QStringLiteral("Sal");
 
 // The Items window on one item, above the sales window (which stays on top itself).
 void showItem(veltra::ui::WindowRegistry& registry, shell::Session& session, int item) {
@@ -51,6 +56,21 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                          veltra::ui::showMessage(window, error.message());
                        }
                      });
+    // A new item made from this screen comes back as a line of the open invoice.
+    QObject::connect(window, &SalesWindow::newItemWanted, window, [&registry] {
+      // Above the sales window, which stays on top itself.
+      for (const QString& caption :
+           {stock::ui::captions::createItem, stock::ui::captions::addNewItem})
+        if (QWidget* itemWindow = registry.window(caption))
+          itemWindow->setWindowFlag(Qt::WindowStaysOnTopHint);
+      if (auto* create =
+              registry.window<stock::ui::CreateItemWindow>(stock::ui::captions::createItem))
+        create->setCallerMark(salesMark);
+      registry.show(stock::ui::captions::createItem, veltra::ui::WindowRegistry::Mode::Modal);
+    });
+    if (auto* details =
+            registry.window<stock::ui::AddNewItemWindow>(stock::ui::captions::addNewItem))
+      details->setHandOff(salesMark, [window] { window->addItemAsLine(); });
     return window;
   });
   mainWindow.setPreparation(shell::CommandId::Sales,

@@ -20,6 +20,8 @@ TotalsPanel::TotalsPanel(shell::Session& session, QWidget* parent)
     form->addRow(caption, box);
     if (!readOnly)
       connect(box, &QLineEdit::textEdited, this, [this, box] {
+        if (!box->holdsCompleteValue())
+          return; // "-" or "1,23" on the way to a number
         try {
           if (box->commit() && headers_.isEditing())
             headers_.save();

@@ -6,6 +6,7 @@
 #include "stock/item_quantities.h"
 #include "stock/ui/grids.h"
 #include "stock/ui/keyboard.h"
+#include "store/ui/field_box.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -100,6 +101,11 @@ QWidget* AllItemsTab::makeSearch() {
   return box;
 }
 
+void AllItemsTab::clearSearch() {
+  name_->clear();
+  code_->clear();
+}
+
 QWidget* AllItemsTab::makeCommands() {
   auto* box = new QWidget(this);
   auto* layout = new QGridLayout(box);
@@ -124,6 +130,7 @@ QWidget* AllItemsTab::makeCommands() {
   auto* quantity = new QCheckBox(QStringLiteral("Quantity"), box);
   auto* percent = new QLineEdit(QStringLiteral("0"), box);
   percent->setMaximumWidth(60);
+  percent->setValidator(new veltra::ui::NumberValidator(false, percent));
   auto* increase = new QRadioButton(QStringLiteral("Increase"), box);
   auto* decrease = new QRadioButton(QStringLiteral("Decrease"), box);
   increase->setChecked(true);

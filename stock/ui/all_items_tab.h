@@ -24,6 +24,8 @@ public:
   void showTotals();
   // Shows or hides the cost columns by the "Show Purchase Price" right.
   void applyRights();
+  // Empties the search boxes (closing the window clears the item filter itself).
+  void clearSearch();
   QTableView* grid() const { return grid_; }
 
 private:

@@ -3,9 +3,11 @@
 #include "stock/look_up_lists.h"
 
 #include "shell/ui/messages.h"
+#include "store/ui/field_box.h"
 #include "store/ui/shown_moment.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace veltra::stock::ui {
 
@@ -26,41 +28,75 @@ QString shownText(const store::Field& field, const QVariant& value) {
 BoundLineEdit::BoundLineEdit(store::RecordSet& recordSet, QString field, QWidget* parent)
     : QLineEdit(parent), recordSet_(recordSet), field_(std::move(field)) {
   setObjectName(field_);
+  if (const store::Field* found = recordSet_.findField(field_))
+    veltra::ui::fitBoxToField(this, *found);
   connect(&recordSet_, &store::RecordSet::currentChanged, this, &BoundLineEdit::showValue);
   connect(&recordSet_, &store::RecordSet::stateChanged, this, &BoundLineEdit::showValue);
   showValue();
 }
 
 void BoundLineEdit::showValue() {
+  if (assigning_)
+    return; // the row is taking the typed value: the box shows it already
   const store::Field* found = recordSet_.findField(field_);
-  shown_ = found && recordSet_.isOpen() ? shownText(*found, recordSet_.value(field_)) : QString();
+  const QVariant value = found && recordSet_.isOpen() ? recordSet_.value(field_) : QVariant();
+  shown_ = found ? shownText(*found, value) : QString();
+  // While the user types a number, the box keeps the text as typed ("12.", "1,234") as long
+  // as it stands for the value the row holds: re-showing it would drop the point.
+  if (hasFocus() && found && veltra::ui::isNumberField(*found) && !value.isNull()) {
+    const std::optional<double> typed = veltra::ui::typedNumber(text());
+    if (typed && *typed == value.toDouble()) {
+      shown_ = text();
+      return;
+    }
+  }
   if (text() != shown_)
     setText(shown_);
 }
+
+bool BoundLineEdit::holdsCompleteValue() const { return text().isEmpty() || hasAcceptableInput(); }
 
 bool BoundLineEdit::commit() {
   if (isReadOnly() || text() == shown_ || !recordSet_.isOpen() || recordSet_.isEmpty())
     return true;
   const QString typed = text();
+  const store::Field* found = recordSet_.findField(field_);
+  if (!holdsCompleteValue()) {
+    showValue();
+    veltra::ui::showMessage(
+        window(), veltra::ui::notANumberFor(typed, caption(),
+                                            found && found->type != store::ColumnType::Real));
+    return false;
+  }
   const bool wasEditing = recordSet_.isEditing();
   try {
+    const QScopedValueRollback assigning(assigning_, true);
     recordSet_.edit();
-    recordSet_.setValue(field_, typed);
+    if (found && veltra::ui::isNumberField(*found) && !typed.trimmed().isEmpty())
+      recordSet_.setValue(field_, *veltra::ui::typedNumber(typed));
+    else
+      recordSet_.setValue(field_, typed);
   } catch (const store::Error& error) {
     // A refused value leaves the row as it was, unchanged and not in edit.
     if (!wasEditing)
       recordSet_.cancel();
     showValue();
-    veltra::ui::showMessage(window(), error.message());
+    veltra::ui::showMessage(window(), veltra::ui::refusalNaming(error, caption()));
     return false;
   }
   showValue();
   return true;
 }
 
+QString BoundLineEdit::caption() const {
+  const QString shown = veltra::ui::captionOf(this);
+  return shown.isEmpty() ? field_ : shown;
+}
+
 void BoundLineEdit::focusOutEvent(QFocusEvent* event) {
   commit();
   QLineEdit::focusOutEvent(event);
+  showValue(); // a number kept as typed ("12.") is shown in the field's form again
 }
 
 void BoundLineEdit::keyPressEvent(QKeyEvent* event) {

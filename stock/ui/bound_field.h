@@ -15,8 +15,9 @@ namespace veltra::stock::ui {
 
 // A line edit on one field of a record set's current row. It shows the row's value; a typed
 // value is assigned when the user leaves the box (or presses Enter), putting the row in edit.
-// A value the field cannot take (a word for a price, a name longer than its column) is
-// refused with a message and the box shows the row's value again.
+// A number box takes only what a number is made of, a text box stops at the column's width;
+// a value the field still cannot take (a lone sign, a fraction for a whole number) is
+// refused with a message naming the box's caption, and the box shows the row's value again.
 class BoundLineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -25,6 +26,8 @@ public:
   const QString& field() const { return field_; }
   // Assigns what the box holds, if the user changed it; false when the value was refused.
   bool commit();
+  // Whether the text is a whole value of the field, not one on its way ("-", "12,3").
+  bool holdsCompleteValue() const;
 
 protected:
   void focusOutEvent(QFocusEvent* event) override;
@@ -32,10 +35,12 @@ protected:
 
 private:
   void showValue();
+  QString caption() const;
 
   store::RecordSet& recordSet_;
   QString field_;
   QString shown_;
+  bool assigning_ = false;
 };
 
 // A drop-down of the rows of a look-up list (units, colours): shows the current row's

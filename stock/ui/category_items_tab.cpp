@@ -4,7 +4,9 @@
 #include "shell/ui/messages.h"
 #include "stock/item_filters.h"
 #include "stock/ui/grids.h"
+#include "stock/ui/keyboard.h"
 #include "store/shared_record_sets.h"
+#include "store/ui/field_box.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,6 +19,8 @@ namespace veltra::stock::ui {
 CategoryItemsTab::CategoryItemsTab(shell::Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
   store::DataModule& sdata = session_.sdata();
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("categorySearch"));
   categories_ = makeGrid(sdata.recordSet(store::sharedSets::categories2),
                          {{QStringLiteral("Main_Catagory_Id"), QStringLiteral("Code")},
                           {QStringLiteral("Name_Arabic"), QStringLiteral("Catagory")}},
@@ -40,33 +44,60 @@ CategoryItemsTab::CategoryItemsTab(shell::Session& session, QWidget* parent)
   auto* lessQuantity = new QCheckBox(QStringLiteral("Less Quantity"), this);
   auto* limit = new QLineEdit(this);
   limit->setMaximumWidth(60);
+  limit->setValidator(new veltra::ui::NumberValidator(false, limit));
   for (QWidget* later :
        std::initializer_list<QWidget*>{print, printTotal, priceList, lessQuantity, limit})
     later->setEnabled(false);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(categories_, 0, 0, 1, 2);
-  layout->addWidget(items_, 0, 2, 1, 4);
-  layout->addWidget(print, 1, 0);
-  layout->addWidget(printTotal, 1, 1);
-  layout->addWidget(priceList, 1, 2);
-  layout->addWidget(lessQuantity, 1, 3);
-  layout->addWidget(limit, 1, 4);
-  layout->addWidget(new QLabel(QStringLiteral("Amount"), this), 2, 2, Qt::AlignRight);
-  layout->addWidget(totalValue_, 2, 3);
-  layout->addWidget(new QLabel(QStringLiteral("Qty"), this), 2, 4, Qt::AlignRight);
-  layout->addWidget(totalQuantity_, 2, 5);
+  auto* searchCaption = new QLabel(QStringLiteral("Search"), this);
+  searchCaption->setBuddy(search_);
+  layout->addWidget(searchCaption, 0, 0);
+  layout->addWidget(search_, 0, 1);
+  layout->addWidget(categories_, 1, 0, 1, 2);
+  layout->addWidget(items_, 0, 2, 2, 4);
+  layout->addWidget(print, 2, 0);
+  layout->addWidget(printTotal, 2, 1);
+  layout->addWidget(priceList, 2, 2);
+  layout->addWidget(lessQuantity, 2, 3);
+  layout->addWidget(limit, 2, 4);
+  layout->addWidget(new QLabel(QStringLiteral("Amount"), this), 3, 2, Qt::AlignRight);
+  layout->addWidget(totalValue_, 3, 3);
+  layout->addWidget(new QLabel(QStringLiteral("Qty"), this), 3, 4, Qt::AlignRight);
+  layout->addWidget(totalQuantity_, 3, 5);
   layout->setColumnStretch(2, 1);
   layout->setColumnStretch(3, 1);
+
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    try {
+      session_.sdata()
+          .recordSet(store::sharedSets::categories2)
+          .setFilter(categoryNameFilter(text));
+    } catch (const store::Error& error) {
+      veltra::ui::showMessage(window(), error.message());
+    }
+  });
+  onKey(search_, Qt::Key_Down, [this] { categories_->setFocus(); });
 
   connect(&sdata.recordSet(store::sharedSets::categories2), &store::RecordSet::currentChanged, this,
           &CategoryItemsTab::showTotals);
 }
 
+void CategoryItemsTab::clearSearch() {
+  search_->clear();
+  try {
+    session_.sdata().recordSet(store::sharedSets::categories2).setFilter(QString());
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(window(), error.message());
+  }
+}
+
 void CategoryItemsTab::open() {
+  clearSearch();
   try {
     session_.sdata().recordSet(store::sharedSets::categories2).reopen();
-    session_.sdata().recordSet(store::sharedSets::items2).open();
+    // Read afresh: sales and purchases since the window was last shown changed quantities.
+    session_.sdata().recordSet(store::sharedSets::items2).reopen();
   } catch (const store::Error& error) {
     veltra::ui::showMessage(window(), error.message());
   }

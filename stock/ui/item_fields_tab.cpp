@@ -113,7 +113,9 @@ QWidget* ItemFieldsTab::makeFields() {
         fields_[edit->field()] = edit;
         editor = edit;
       }
-      grid->addWidget(new QLabel(QString::fromLatin1(caption.caption), box), row, column);
+      auto* label = new QLabel(QString::fromLatin1(caption.caption), box);
+      label->setBuddy(editor);
+      grid->addWidget(label, row, column);
       grid->addWidget(editor, row, column + 1);
       ++row;
     }
@@ -154,7 +156,11 @@ QWidget* ItemFieldsTab::makePrices() {
     auto* edit =
         new BoundLineEdit(session_.sdata().items(), QString::fromLatin1(caption.field), group);
     fields_[edit->field()] = edit;
-    grid->addWidget(new QLabel(QString::fromLatin1(caption.caption), group), row, 0);
+    auto* label = new QLabel(QString::fromLatin1(caption.caption), group);
+    label->setBuddy(edit);
+    if (edit->field() == QStringLiteral("Unit_Prince"))
+      costCaption_ = label;
+    grid->addWidget(label, row, 0);
     grid->addWidget(edit, row++, 1);
   }
   grid->setRowStretch(row, 1);
@@ -221,6 +227,9 @@ void ItemFieldsTab::refresh() {
   units_->reload();
   color_->reload();
   field(QStringLiteral("Qty"))->setReadOnly(session_.has(shell::rights::protectQtyEdit));
+  const bool showCost = session_.has(shell::rights::purchasePrice);
+  field(QStringLiteral("Unit_Prince"))->setVisible(showCost);
+  costCaption_->setVisible(showCost);
   if (QPushButton* mainItem = findChild<QPushButton*>(QStringLiteral("chooseMainItem")))
     mainItem->setEnabled(registry_.has(captions::itemSearch));
 }

@@ -21,7 +21,8 @@ public:
   ItemFieldsTab(shell::Session& session, veltra::ui::WindowRegistry& registry,
                 QWidget* parent = nullptr);
 
-  // Reads the look-up lists again and applies the user's "Protect  Qty Edit" right.
+  // Reads the look-up lists again and applies the user's "Protect  Qty Edit" and "Show
+  // Purchase Price" rights.
   void refresh();
   void focusItemName();
 
@@ -43,6 +44,7 @@ private:
   LookUpBox* units_ = nullptr;
   LookUpBox* color_ = nullptr;
   QPushButton* save_ = nullptr;
+  QWidget* costCaption_ = nullptr;
 };
 
 } // namespace veltra::stock::ui

@@ -24,6 +24,7 @@ public:
   void add(QKeyCombination key, std::function<void()> action) {
     actions_[key.toCombined()] = std::move(action);
   }
+  bool has(QKeyCombination key) const { return actions_.contains(key.toCombined()); }
 
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -57,12 +58,22 @@ void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action) {
 void chainEnter(const QList<QWidget*>& chain) {
   for (qsizetype i = 0; i < chain.size(); ++i) {
     QWidget* widget = chain[i];
-    QWidget* next = i + 1 < chain.size() ? chain[i + 1] : nullptr;
-    const std::function<void()> action = [widget, next] {
-      if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->click();
-      else if (next)
-        next->setFocus(Qt::TabFocusReason);
+    const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr;
+    // A chain may end on a widget from which another chain goes on: that one keeps its way.
+    if (i + 1 == chain.size() && !button && KeyHook::of(widget)->has(Qt::Key_Return))
+      continue;
+    const QList<QWidget*> rest = chain.mid(i + 1);
+    const std::function<void()> action = [widget, rest] {
+      if (auto* pressed = qobject_cast<QAbstractButton*>(widget)) {
+        pressed->click();
+        return;
+      }
+      // Widgets hidden from this user (a cost price) are passed over.
+      for (QWidget* next : rest)
+        if (next->isVisible() && next->isEnabled()) {
+          next->setFocus(Qt::TabFocusReason);
+          return;
+        }
     };
     onKey(widget, Qt::Key_Return, action);
     onKey(widget, Qt::Key_Enter, action);

@@ -12,8 +12,9 @@ namespace veltra::stock::ui {
 // Runs `action` for a key pressed in the widget instead of the widget's own handling.
 void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action);
 
-// Enter (either key) in each widget of the chain moves the focus to the next; Enter on a
-// button of the chain presses it.
+// Enter (either key) in each widget of the chain moves the focus to the next one shown and
+// enabled; Enter on a button of the chain presses it. A chain ending on a widget that an
+// earlier chain goes on from leaves that widget's Enter as it was.
 void chainEnter(const QList<QWidget*>& chain);
 
 // Ctrl+Delete does nothing in the widget (grids delete no rows from the keyboard).

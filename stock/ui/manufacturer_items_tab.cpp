@@ -72,6 +72,15 @@ ManufacturerItemsTab::ManufacturerItemsTab(shell::Session& session, QWidget* par
   connect(makers_, &QTableView::clicked, this, &ManufacturerItemsTab::showMakerItems);
 }
 
+void ManufacturerItemsTab::clearSearch() {
+  search_->clear();
+  try {
+    session_.sdata().recordSet(QStringLiteral("Menufacturer")).setFilter(QString());
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(window(), error.message());
+  }
+}
+
 void ManufacturerItemsTab::open() {
   try {
     session_.sdata().recordSet(QStringLiteral("Menufacturer")).reopen();

@@ -18,6 +18,8 @@ class ManufacturerItemsTab : public QWidget {
 public:
   explicit ManufacturerItemsTab(shell::Session& session, QWidget* parent = nullptr);
   void open();
+  // Empties the search box and takes its filter off the shared manufacturer list.
+  void clearSearch();
   void applyRights();
 
 private:

@@ -73,6 +73,10 @@ void StockWindow::closeEvent(QCloseEvent* event) {
   } catch (const store::Error& error) {
     veltra::ui::showMessage(this, error.message());
   }
+  // The lists are shared with other windows: the searches typed here go with the window.
+  allItemsTab_->clearSearch();
+  categoryTab_->clearSearch();
+  manufacturerTab_->clearSearch();
   QWidget::closeEvent(event);
 }
 

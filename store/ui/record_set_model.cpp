@@ -1,5 +1,6 @@
 #include "store/ui/record_set_model.h"
 
+#include "store/ui/field_box.h"
 #include "store/ui/shown_moment.h"
 
 #include <QItemSelectionModel>
@@ -89,6 +90,9 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
   case Qt::DisplayRole:
     return shown(field, value);
   case Qt::EditRole:
+    // A real number is edited as text, in full: a spin box would round it to two places.
+    if (field.type == store::ColumnType::Real)
+      return value.isNull() ? QString() : QString::number(value.toDouble(), 'g', 15);
     return value;
   case Qt::CheckStateRole:
     if (field.type == store::ColumnType::YesNo)
@@ -121,12 +125,24 @@ Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
 bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !columns_.at(index.column()).editable)
     return false;
+  const Column& column = columns_.at(index.column());
+  const store::Field& field = recordSet_.fields()[size_t(fieldIndexes_.at(index.column()))];
+  QVariant assigned = value;
+  if (isNumberField(field) && value.typeId() == QMetaType::QString) {
+    const std::optional<double> number = typedNumber(value.toString());
+    if (!number && !value.toString().trimmed().isEmpty()) {
+      Q_EMIT valueRefused(
+          notANumberFor(value.toString(), column.caption, field.type != store::ColumnType::Real));
+      return false;
+    }
+    assigned = number ? QVariant(*number) : QVariant();
+  }
   try {
     makeCurrent(index.row());
     recordSet_.edit();
-    recordSet_.setValue(columns_.at(index.column()).field, value);
+    recordSet_.setValue(column.field, assigned);
   } catch (const store::Error& error) {
-    Q_EMIT valueRefused(error.message());
+    Q_EMIT valueRefused(refusalNaming(error, column.caption));
     return false;
   }
   return true;

@@ -124,20 +124,51 @@ TEST_P(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
   EXPECT_EQ(box("balance")->text(), QStringLiteral("9.5"));
 }
 
-TEST_P(CustomersWindowTest, ANonNumericAmountIsRefusedWithAMessageAndNothingIsSaved) {
+TEST_P(CustomersWindowTest, AmountBoxesTakeDecimalsAndGroupingAndNoLetters) {
+  grant(shell::rights::customerOpeningBalance, true);
   addCustomers();
   showWindow();
   QTest::keyClick(list, Qt::Key_Return); // the details page of the first customer
-  QLineEdit* limit = box("balancelimet");
-  limit->setFocus();
-  QTest::keyClicks(limit, QStringLiteral("ten"));
-  QTest::keyClick(limit, Qt::Key_Return);
-  ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_EQ(answers.shown.first(), messages::notANumber.arg(QStringLiteral("ten")));
-  EXPECT_TRUE(limit->hasFocus());
+  struct Case {
+    const char* typed;
+    double stored;
+  };
+  // A letter never enters the box, so the first case leaves the row's empty value.
+  const Case cases[] = {{"ten", 0}, {"12.5", 12.5}, {"0.75", 0.75}, {"1,234.5", 1234.5}};
+  for (const char* field : {"Start_balance_dr", "balancelimet", "profitper"}) {
+    for (const Case& c : cases) {
+      QLineEdit* edit = box(field);
+      edit->setFocus();
+      edit->selectAll();
+      type(field, QString::fromLatin1(c.typed));
+      if (QAbstractButton* save = button(window.get(), QStringLiteral("Save")); save->isEnabled())
+        save->click();
+      EXPECT_EQ(
+          number(QStringLiteral(R"(SELECT "%1" FROM "Costumers" WHERE "Costumer_name" = 'Omar')")
+                     .arg(QString::fromLatin1(field))),
+          c.stored)
+          << field << " " << c.typed;
+    }
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
+}
+
+TEST_P(CustomersWindowTest, AFractionOfDaysIsRefusedByTheCaptionTheUserSees) {
+  addCustomers();
+  showWindow();
+  QTest::keyClick(list, Qt::Key_Return);
+  QLineEdit* days = box("InvoicePaymentDays");
+  days->setFocus();
+  type("InvoicePaymentDays", QStringLiteral("12.5"));
+  EXPECT_EQ(answers.shown, QStringList{QStringLiteral(
+                               R"("12.5" is not a whole number for "Invoice Payment Days".)")});
+  EXPECT_TRUE(days->hasFocus());
+  days->selectAll();
+  type("InvoicePaymentDays", QStringLiteral("12"));
+  button(window.get(), QStringLiteral("Save"))->click();
   EXPECT_EQ(number(QStringLiteral(
-                R"(SELECT count(*) FROM "Costumers" WHERE "balancelimet" IS NOT NULL)")),
-            0);
+                R"(SELECT "InvoicePaymentDays" FROM "Costumers" WHERE "Costumer_name" = 'Omar')")),
+            12);
 }
 
 TEST_P(CustomersWindowTest, TheOpeningBalanceNeedsItsRight) {
@@ -188,6 +219,22 @@ TEST_P(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(session->sdata().recordSet(QStringLiteral("Costumers")).text(u"Costumer_name"),
             QStringLiteral("Omar"));
+}
+
+TEST_P(CustomersWindowTest, ClosingTakesTheSearchOffTheSharedCustomerList) {
+  addCustomers();
+  showWindow();
+  auto* search = window->findChild<QLineEdit*>(QStringLiteral("search"));
+  search->setFocus();
+  QTest::keyClicks(search, QStringLiteral("Om"));
+  store::RecordSet& customers = session->sdata().recordSet(QStringLiteral("Costumers"));
+  ASSERT_EQ(customers.recordCount(), 1);
+  window->close();
+  EXPECT_EQ(customers.recordCount(), 3);
+  window->show();
+  settle(window.get());
+  EXPECT_TRUE(search->text().isEmpty());
+  EXPECT_EQ(list->model()->rowCount(), 3);
 }
 
 TEST_P(CustomersWindowTest, TitleClicksSortManyCustomersUpDownUpReadingAPageAtATime) {

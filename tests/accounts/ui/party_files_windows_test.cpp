@@ -2,13 +2,17 @@
 #include "accounts/party_ledger.h"
 #include "accounts/ui/area_window.h"
 #include "accounts/ui/customer_balances_window.h"
+#include "accounts/ui/customers_window.h"
 #include "accounts/ui/salesman_window.h"
+#include "accounts/ui/suppliers_window.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace veltra::accounts {
 namespace {
@@ -53,6 +57,42 @@ TEST_P(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTh
   EXPECT_EQ(store::asNumber(sdata->companyAdo().scalar(
                 QStringLiteral(R"(SELECT count(*) FROM "TransactionTmp")"))),
             0);
+}
+
+TEST_P(PartyFilesWindowsTest, EnterOnTheFocusedSaveSavesAndTheFocusGoesBackToTheName) {
+  ui::WindowRegistry registry;
+  struct Case {
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* table;
+    const char* nameField;
+  };
+  const Case cases[] = {
+      {[&] { return std::make_unique<CustomersWindow>(*session, registry); }, "Costumers",
+       "Costumer_name"},
+      {[&] { return std::make_unique<SuppliersWindow>(*session, registry); }, "Supliers",
+       "Suplier_name"},
+      {[&] { return std::make_unique<SalesmanWindow>(*session); }, "Salesmane", "name"},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<QWidget> window = c.make();
+    window->show();
+    settle(window.get());
+    press(button(window.get(), QStringLiteral("&New")));
+    QWidget* name = QApplication::focusWidget();
+    ASSERT_NE(name, nullptr) << c.table;
+    ASSERT_EQ(name->objectName(), QString::fromLatin1(c.nameField));
+    QTest::keyClicks(name, QStringLiteral("Zed"));
+    QAbstractButton* save = button(window.get(), QStringLiteral("Save"));
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Return);
+    EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "%1" WHERE "%2" = 'Zed')")
+                         .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.nameField))),
+              1)
+        << c.table;
+    EXPECT_EQ(QApplication::focusWidget(), name) << c.table;
+    window->close();
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
 TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategories) {

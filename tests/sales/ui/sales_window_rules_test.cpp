@@ -25,6 +25,7 @@ protected:
     window->entryBar()->barcodeBox()->setFocus();
   }
   QTableView* grid() { return window->lineGrid(); }
+  store::RecordSet& lines() { return sdata->recordSet(QStringLiteral("Sales_Detial")); }
   QWidget* widget(const char* name) {
     auto* found = window->findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
@@ -206,6 +207,82 @@ TEST_P(SalesWindowRulesTest, TypingInTheTotalsSavesAtEveryKeyAndOnlyReceivedKeep
   typeInto("tax", QStringLiteral("9"));
   EXPECT_EQ(header("tax"), 0);
   EXPECT_EQ(header("Net_Amount"), 100);
+}
+
+TEST_P(SalesWindowRulesTest, AmountsTypedInTheTotalsAndPaymentBoxesKeepTheirDecimalPoint) {
+  sql(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('Acme'))"));
+  button("C&ustomer")->click();
+  type(QStringLiteral("Ac"));
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  addLine(QStringLiteral("111"), QStringLiteral("100"));
+  ASSERT_EQ(header("Net_Amount"), 5000);
+  const auto storedPaid = [this] {
+    return number(QStringLiteral(R"(SELECT "Paid" FROM "Sales_Main" WHERE "Sales_Main_Id" = %1)")
+                      .arg(header("Sales_Main_Id")));
+  };
+  struct Case {
+    const char* typed;
+    double paid;
+    const char* shown; // what the box holds once typed
+  };
+  const Case cases[] = {
+      {"12.5", 12.5, "12.5"}, {"0.75", 0.75, "0.75"}, {"1,234.5", 1234.5, "1,234.5"},
+      {".5", 0.5, ".5"},      {"7a", 7, "7"},         {"3.2.1", 3.21, "3.21"},
+  };
+  // The totals panel saves at every key; the payment panel when Enter leaves the box.
+  for (const bool paymentPanel : {false, true}) {
+    for (const Case& c : cases) {
+      const QString typed = QString::fromLatin1(c.typed);
+      if (paymentPanel) {
+        press(Qt::Key_F2);
+        ASSERT_TRUE(window->paymentPanel()->isVisible());
+        press(Qt::Key_Return); // "Other Discount" to "Received"
+        ASSERT_EQ(focusName(), QStringLiteral("Paid"));
+      } else {
+        totalsBox("Paid")->setFocus();
+      }
+      auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(box, nullptr);
+      box->selectAll();
+      type(typed);
+      EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.typed << " " << paymentPanel;
+      if (paymentPanel) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(focusName(), QStringLiteral("postButton")) << c.typed;
+      }
+      EXPECT_EQ(header("Paid"), c.paid) << c.typed << (paymentPanel ? " in the payment panel" : "");
+      EXPECT_EQ(storedPaid(), c.paid) << c.typed;
+      EXPECT_DOUBLE_EQ(header("outstanding"), 5000 - c.paid) << c.typed;
+      if (paymentPanel)
+        press(Qt::Key_Escape);
+      window->entryBar()->barcodeBox()->setFocus();
+    }
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(SalesWindowRulesTest, ValuesThatCannotBeStoredAreRefusedByTheirCaptions) {
+  addLine(QStringLiteral("111"), QStringLiteral("2"));
+  // A line's price cell, typed into.
+  grid()->setFocus();
+  grid()->setCurrentIndex(grid()->model()->index(0, 3));
+  type(QStringLiteral("1x"), Qt::Key_Return);
+  EXPECT_EQ(answers.shown, QStringList{QStringLiteral(R"("1x" is not a number for "Price".)")});
+  EXPECT_EQ(lines().number(u"Unit_Prince"), 50);
+  press(Qt::Key_Escape);
+
+  // "Received" holding a number on its way is not taken and keeps the focus.
+  answers.shown.clear();
+  press(Qt::Key_F2);
+  press(Qt::Key_Return);
+  ASSERT_EQ(focusName(), QStringLiteral("Paid"));
+  qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+  type(QStringLiteral("1,23"), Qt::Key_Return);
+  EXPECT_EQ(answers.shown,
+            QStringList{QStringLiteral(R"("1,23" is not a number for "Received".)")});
+  EXPECT_EQ(focusName(), QStringLiteral("Paid"));
+  EXPECT_EQ(header("Paid"), 100);
 }
 
 TEST_P(SalesWindowRulesTest, ALineBelowItsCostIsRedAndAClickedLineShowsItsStoresQuantity) {

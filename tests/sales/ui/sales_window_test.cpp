@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QTime>
 
+#include <functional>
+
 namespace veltra::sales::ui {
 namespace {
 
@@ -229,6 +231,117 @@ TEST_P(SalesWindowTest, F2RefusesAnEmptyInvoiceAndDoesNothingOnASavedOne) {
   press(Qt::Key_F2);
   EXPECT_TRUE(answers.shown.isEmpty());
   EXPECT_FALSE(window->paymentPanel()->isVisible());
+}
+
+TEST_P(SalesWindowTest, ThePaymentPanelClosesWhenTheUserMovesToAnotherInvoice) {
+  sql(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('Acme'))"));
+  openSales();
+  window->newInvoice();
+  scan(QStringLiteral("111"));
+  enterQuantity(QStringLiteral("1"));
+  const int withALine = invoice();
+  QPushButton* save = window->paymentPanel()->saveButton();
+  // A "Save" left behind, clicked or run, posts nothing.
+  const auto saveLeftBehindPostsNothing = [&] {
+    QCoreApplication::processEvents();
+    EXPECT_NE(invoice(), withALine);
+    EXPECT_FALSE(window->paymentPanel()->isVisible());
+    save->click();
+    window->post();
+    EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main" WHERE "Save1" = 1)")), 0);
+    window->button(QStringLiteral("<"))->click();
+    ASSERT_EQ(invoice(), withALine);
+  };
+
+  // F1 while paying a cash sale.
+  press(Qt::Key_F2);
+  ASSERT_TRUE(window->paymentPanel()->isVisible());
+  press(Qt::Key_F1);
+  saveLeftBehindPostsNothing();
+
+  // The navigator while paying a customer's invoice.
+  window->button(QStringLiteral("C&ustomer"))->click();
+  type(QStringLiteral("Ac"));
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  ASSERT_EQ(header("Costumer_Id"), 1);
+  press(Qt::Key_F2);
+  ASSERT_TRUE(window->paymentPanel()->isVisible());
+  window->button(QStringLiteral(">"))->click();
+  saveLeftBehindPostsNothing();
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 1)")), 10);
+
+  // On its own invoice the panel still posts.
+  payAndSave();
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Save1" FROM "Sales_Main" WHERE "Sales_Main_Id" = %1)")
+                       .arg(withALine)),
+            1);
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 1)")), 9);
+}
+
+TEST_P(SalesWindowTest, ClosingTheScreenTakesItsSearchesOffTheSharedLists) {
+  sql(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('Acme'), ('Zed'))"));
+  openSales();
+  press(Qt::Key_F1);
+  ASSERT_EQ(focusName(), QStringLiteral("customerSearch"));
+  type(QStringLiteral("Ze"));
+  store::RecordSet& customers = sdata->recordSet(QStringLiteral("Costumers"));
+  ASSERT_EQ(customers.recordCount(), 1);
+  press(Qt::Key_Escape);
+  type(QStringLiteral("apple"));
+  ASSERT_EQ(itemListRows(), 2);
+  window->button(QStringLiteral("E&xit"))->click();
+
+  EXPECT_EQ(sdata->items().recordCount(), 5);
+  EXPECT_EQ(customers.recordCount(), 2);
+  registry.show(QStringLiteral("Stock"), veltra::ui::WindowRegistry::Mode::Modal);
+  auto* allItems =
+      registry.window(QStringLiteral("Stock"))->findChild<QTableView*>(QStringLiteral("allItems"));
+  ASSERT_NE(allItems, nullptr);
+  EXPECT_EQ(allItems->model()->rowCount(), 5);
+  registry.window(QStringLiteral("Stock"))->close();
+
+  // The customer search starts empty every time the panel opens.
+  openSales();
+  press(Qt::Key_F1);
+  ASSERT_EQ(focusName(), QStringLiteral("customerSearch"));
+  type(QStringLiteral("Ac"));
+  press(Qt::Key_Escape);
+  press(Qt::Key_F1);
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text().isEmpty());
+  EXPECT_EQ(customers.recordCount(), 2);
+}
+
+TEST_P(SalesWindowTest, CreatNewItemComesBackAsALineOfTheOpenInvoice) {
+  openSales();
+  startInvoice();
+  window->button(QStringLiteral("Creat New Item"))->click();
+  QWidget* create = registry.window(QStringLiteral("Creat New Item"));
+  ASSERT_NE(create, nullptr);
+  ASSERT_TRUE(create->isVisible());
+  QApplication::setActiveWindow(create);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(create));
+  press(Qt::Key_Return); // from the barcode (blank: the automatic one) to the name
+  type(QStringLiteral("Plum"), Qt::Key_F2);
+  EXPECT_FALSE(create->isVisible());
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+  const QVariant code = main().scalar(
+      QStringLiteral(R"(SELECT "Sub_Catagory_id" FROM "Stock" WHERE "Arabic_Name" = 'Plum')"));
+  ASSERT_FALSE(code.isNull());
+  EXPECT_EQ(
+      scalarOf(QStringLiteral(
+          R"(SELECT count(*) FROM "Sales_Detial" WHERE "Sales_Main_Id" = %1 AND "Sub_Catagory_Name" = 'Plum')")),
+      1);
+  EXPECT_EQ(window->lineGrid()->currentIndex().column(), 2); // on to its quantity
+
+  // A saved invoice takes no new item.
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->lineGrid()->setFocus();
+  enterQuantity(QStringLiteral("1"));
+  payAndSave();
+  window->button(QStringLiteral("Creat New Item"))->click();
+  EXPECT_FALSE(create->isVisible());
 }
 
 TEST_P(SalesWindowTest, APercentDiscountOf10On500GivesAnOtherDiscountOf50) {

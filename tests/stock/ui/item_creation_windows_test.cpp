@@ -55,10 +55,8 @@ TEST_P(ItemCreationWindowsTest, AnItemIsCreatedAndCompletedFromTheKeyboard) {
   }
   type(QStringLiteral("Shelf 4"), Qt::Key_Return);
   type(QStringLiteral("12.5"), Qt::Key_Return);
-  type(QStringLiteral("ten"), Qt::Key_Return); // refused: the price stays empty
-  ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_TRUE(answers.shown[0].contains(QStringLiteral("not a number")))
-      << answers.shown[0].toStdString();
+  type(QStringLiteral("ten"), Qt::Key_Return); // letters never enter a price box
+  EXPECT_TRUE(answers.shown.isEmpty());
   EXPECT_TRUE(child<QLineEdit>(details, "wholesaleprice")->text().isEmpty());
   type(QStringLiteral("11"), Qt::Key_Return);
   type(QStringLiteral("10"), Qt::Key_Return);
@@ -66,7 +64,7 @@ TEST_P(ItemCreationWindowsTest, AnItemIsCreatedAndCompletedFromTheKeyboard) {
   type({}, Qt::Key_Return);
 
   EXPECT_FALSE(details->isVisible());
-  EXPECT_EQ(answers.shown.size(), 1);
+  EXPECT_TRUE(answers.shown.isEmpty());
   EXPECT_EQ(stored("Arabic_Name").toString(), QStringLiteral("Blue pen"));
   EXPECT_EQ(stored("Barcode").toString(), QString::number(code));
   EXPECT_EQ(stored("location").toString(), QStringLiteral("Shelf 4"));

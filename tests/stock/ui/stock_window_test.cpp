@@ -97,14 +97,23 @@ TEST_P(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
   EXPECT_EQ(name->text(), QStringLiteral("Red apple"));
 
   price->setFocus();
-  type(QStringLiteral("abc"), Qt::Key_Return);
-  name->setFocus();
-  type(QString(42, QLatin1Char('x')), Qt::Key_Return); // 51 characters in all
-  ASSERT_EQ(answers.shown.size(), 2);
-  EXPECT_TRUE(answers.shown[1].contains(QStringLiteral("at most 50")))
-      << answers.shown[1].toStdString();
-  EXPECT_EQ(name->text(), QStringLiteral("Red apple"));
+  type(QStringLiteral("abc"), Qt::Key_Return); // letters never enter a price
   EXPECT_TRUE(price->text().isEmpty());
+  EXPECT_TRUE(answers.shown.isEmpty());
+  // A fraction for a whole number is refused by the caption the user sees.
+  child<QLineEdit>(stock, "mainitemqty")->setFocus();
+  type(QStringLiteral("2.5"), Qt::Key_Return);
+  EXPECT_EQ(answers.shown,
+            QStringList{QStringLiteral(R"("2.5" is not a whole number for "Main Item Qty".)")});
+  EXPECT_FALSE(items().isEditing());
+  // The name stops at its column's width as it is typed.
+  name->setFocus();
+  name->end(false);
+  type(QString(42, QLatin1Char('x')), Qt::Key_Return); // 51 characters in all
+  EXPECT_EQ(items().text(u"Arabic_Name"), QStringLiteral("Red apple") + QString(41, u'x'));
+  EXPECT_EQ(answers.shown.size(), 1);
+  button(stock, QStringLiteral("Cancel "))->click();
+  EXPECT_EQ(name->text(), QStringLiteral("Red apple"));
   EXPECT_FALSE(items().isEditing());
 
   // Ctrl+Delete in a grid deletes nothing.
@@ -129,6 +138,90 @@ TEST_P(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
   // The unfinished item went with the window.
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock" WHERE "Save1" = 1)")).toInt(), 0);
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 3);
+}
+
+TEST_P(StockWindowTest, PriceAndQuantityBoxesTakeWhatTheUserTypes) {
+  setRight(shell::rights::purchasePrice, true); // the cost price box too
+  StockWindow* stock = openStock();
+  struct Case {
+    const char* typed;
+    double stored;
+  };
+  const Case cases[] = {{"12.5", 12.5}, {"0.75", 0.75}, {"1,234.5", 1234.5}, {"8b", 8}};
+  for (const char* field : {"Qty", "LesQty", "Unit_Prince", "Sales_Price", "wholesaleprice",
+                            "SalesPrice1", "SalesPrice2", "Qty_Enventory"}) {
+    for (const Case& c : cases) {
+      auto* box = child<QLineEdit>(stock, field);
+      box->setFocus();
+      box->selectAll();
+      type(QString::fromLatin1(c.typed), Qt::Key_Return);
+      EXPECT_EQ(items().number(QString::fromLatin1(field)), c.stored) << field << " " << c.typed;
+    }
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
+  button(stock, QStringLiteral("Save"))->click();
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT "SalesPrice2" FROM "Stock" WHERE "Sub_Catagory_id" = 1)"))
+          .toDouble(),
+      8);
+}
+
+TEST_P(StockWindowTest, EnterWalksTheFieldsPastColorAndPastAHiddenCostPrice) {
+  for (const bool costShown : {true, false}) {
+    setRight(shell::rights::purchasePrice, costShown);
+    StockWindow* stock = openStock();
+    EXPECT_EQ(child<QLineEdit>(stock, "Unit_Prince")->isVisible(), costShown);
+    child<QLineEdit>(stock, "location")->setFocus();
+    const char* walk[] = {"color", "LesQty", costShown ? "Unit_Prince" : "Sales_Price"};
+    for (const char* next : walk) {
+      type(QString(), Qt::Key_Return);
+      EXPECT_EQ(focusName(), QString::fromLatin1(next)) << (costShown ? "shown" : "hidden");
+    }
+    // The second way into Color goes on from it as the first does.
+    child<QLineEdit>(stock, "model")->setFocus();
+    for (const char* next : {"menufacturer_name", "color", "LesQty"}) {
+      type(QString(), Qt::Key_Return);
+      EXPECT_EQ(focusName(), QString::fromLatin1(next));
+    }
+    button(stock, QStringLiteral("Exit"))->click();
+  }
+}
+
+TEST_P(StockWindowTest, TheCategoryTabSearchesAndShowsTodaysQuantities) {
+  sql(QStringLiteral(
+      R"(INSERT INTO "Main_Catagory" ("Main_Catagory_Id", "Name_Arabic") VALUES (1, 'Fruit'), (2, 'Bakery'))"));
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Main_Catagory_id" = 1)"));
+  StockWindow* stock = openStock();
+  stock->tabs()->setCurrentIndex(2);
+  auto* categories = child<QTableView>(stock, "categories");
+  auto* categoryItems = child<QTableView>(stock, "categoryItems");
+  ASSERT_EQ(categories->model()->rowCount(), 2);
+  auto* search = child<QLineEdit>(stock, "categorySearch");
+  search->setFocus();
+  type(QStringLiteral("ake"));
+  ASSERT_EQ(categories->model()->rowCount(), 1);
+  EXPECT_EQ(categories->model()->index(0, 1).data().toString(), QStringLiteral("Bakery"));
+  search->clear();
+  type(QStringLiteral("Fr"), Qt::Key_Down);
+  EXPECT_EQ(focusName(), QStringLiteral("categories"));
+  const auto quantityOfItem1 = [&] {
+    for (int row = 0; row < categoryItems->model()->rowCount(); ++row)
+      if (categoryItems->model()->index(row, 0).data().toInt() == 1)
+        return categoryItems->model()->index(row, 2).data().toString();
+    return QStringLiteral("none");
+  };
+  EXPECT_EQ(quantityOfItem1(), QStringLiteral("10"));
+  button(stock, QStringLiteral("Exit"))->click();
+
+  // A sale elsewhere, then the window again: today's quantity, every category.
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 7 WHERE "Sub_Catagory_id" = 1)"));
+  stock = openStock();
+  stock->tabs()->setCurrentIndex(2);
+  EXPECT_TRUE(search->text().isEmpty());
+  EXPECT_EQ(categories->model()->rowCount(), 2);
+  categories->setFocus();
+  categories->setCurrentIndex(categories->model()->index(0, 0));
+  EXPECT_EQ(quantityOfItem1(), QStringLiteral("7"));
 }
 
 TEST_P(StockWindowTest, DeleteItemNeedsExactlyZero) {
