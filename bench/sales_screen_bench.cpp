@@ -1,6 +1,7 @@
 // The sales screen's two hot paths on a shop of 100,000 items: a keystroke in the name box
-// (filter plus the list's first page; wanted within 50 ms) and a scanned barcode added as a
-// line (wanted within 30 ms), through the same operations the window calls.
+// (the filter's one fetch, whose rows the list then shows as the grid does; wanted within
+// 50 ms) and a scanned barcode added as a line (wanted within 30 ms), through the same
+// operations the window calls.
 #include "generated_database.h"
 
 #include "accounts/party_ledger.h"
@@ -23,7 +24,6 @@ using veltra::bench::GeneratedDatabase;
 using veltra::store::DataModule;
 using veltra::store::RecordSet;
 
-constexpr int kListPage = 200; // what the item list reads after a reset
 constexpr int kLinesPerInvoice = 40;
 
 DataModule& readOnlyShop() {
@@ -47,7 +47,8 @@ void nameBoxKeystroke(benchmark::State& state) {
   for (auto _ : state) {
     items.setFilter(veltra::sales::itemSearchFilter(keystrokes[next++ % keystrokes.size()],
                                                     state.range(0) != 0, 7));
-    benchmark::DoNotOptimize(items.gridRows(nullptr, 0, kListPage).size());
+    const std::optional<RecordSet::HeldRows> shown = items.rowsHeldFromStart();
+    benchmark::DoNotOptimize(shown ? shown->rows.size() : 0);
   }
   items.setFilter(QString());
 }
