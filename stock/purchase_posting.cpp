@@ -79,7 +79,7 @@ void recordCashPaid(posting::DocumentPosting& posting, const QueryResult& header
 }
 
 // After a posting or reopening the shared lists show what it changed: the item list with
-// no filter, the suppliers, the header and its lines.
+// no filter, the suppliers and the header.
 void showChanges(store::DataModule& sdata) {
   if (store::RecordSet& items = sdata.items(); items.isOpen() && !items.isEditing())
     items.setFilter(QString());
@@ -87,8 +87,6 @@ void showChanges(store::DataModule& sdata) {
       suppliers.isOpen() && !suppliers.isEditing())
     suppliers.refresh();
   purchaseHeaders(sdata).refresh();
-  if (store::RecordSet& lines = purchaseLines(sdata); lines.isOpen())
-    lines.reopen();
 }
 
 } // namespace
@@ -178,6 +176,8 @@ bool unpostPurchase(shell::Session& session, const Confirm& confirm) {
   posting.reverseRecorded();
   posting.commit();
   showChanges(sdata);
+  if (store::RecordSet& lines = purchaseLines(sdata); lines.isOpen())
+    lines.reopen(); // the reopened invoice's lines, read afresh
   return true;
 }
 
