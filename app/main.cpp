@@ -7,6 +7,7 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
+#include "stock/purchase_rules.h"
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
 #include "store/errors.h"
@@ -26,6 +27,7 @@ namespace {
 void installRules(veltra::shell::Session& session) {
   veltra::accounts::installAccountRules(session.sdata());
   veltra::sales::installSalesRules(session);
+  veltra::stock::installPurchaseRules(session);
 }
 
 // --help and --version, answered before the window system starts so that they need no

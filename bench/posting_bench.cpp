@@ -1,6 +1,7 @@
-// Posting and reopening a 20-line credit invoice for a customer with a salesman, against the
-// same rows written as bare SQL: on a copy of the generated shop (SQLite, full durability), and
-// on PostgreSQL when VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's
+// Posting and reopening a 20-line credit invoice for a customer with a salesman, and posting a
+// 20-line purchase on account with cost averaging, each against the same rows written as bare
+// SQL (the ratio to those is printed as "toBare"): on a copy of the generated shop (SQLite, full
+// durability), and on PostgreSQL when VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's
 // cluster.conf: host, port, user, password), filled with a shop of the same size.
 #include "generated_database.h"
 
@@ -8,10 +9,14 @@
 #include "sales/sales_posting.h"
 #include "sales/sales_rules.h"
 #include "stock/item_rules.h"
+#include "stock/purchase_posting.h"
+#include "stock/purchase_record_sets.h"
+#include "stock/purchase_rules.h"
 #include "store/data_module.h"
 #include "store/transaction.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 
 #include <QDir>
@@ -91,10 +96,16 @@ struct PostingShop {
     veltra::accounts::installBalanceRules(*sdata);
     veltra::stock::installItemRules(*sdata);
     veltra::sales::installSalesRules(*session);
+    veltra::stock::installPurchaseRules(*session);
     sdata->markitingAdo().execute(QStringLiteral(
         R"(INSERT INTO "Salesmane" ("name", "com_invoice_profit", "com_recowry", "cr") VALUES ('bench', 2, 1, 0))"));
+    sdata->markitingAdo().execute(QStringLiteral(
+        R"(INSERT INTO "Supliers" ("Suplier_name", "cr", "dr", "netbalance") VALUES ('bench', 0, 0, 0))"));
+    sdata->companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "purchaseprice" = 1)"));
     headers().open();
     lines().open();
+    veltra::stock::purchaseHeaders(*sdata).open();
+    veltra::stock::purchaseLines(*sdata).open();
   }
 
   // A database of its own on the server, which the company row then names.
@@ -159,6 +170,53 @@ struct PostingShop {
     headers().setValue(QStringLiteral("Paid"), 10);
     headers().save();
   }
+
+  // An open purchase of kLines lines on account, made through the record rules.
+  void newPurchase(std::uint64_t n) {
+    const GeneratedDatabase& shop = GeneratedDatabase::instance();
+    RecordSet& purchases = veltra::stock::purchaseHeaders(*sdata);
+    RecordSet& purchaseLines = veltra::stock::purchaseLines(*sdata);
+    purchases.insert();
+    purchases.setValue(
+        QStringLiteral("Supler_id"),
+        main().scalar(QStringLiteral(R"(SELECT MAX("Suplier_id") FROM "Supliers")")));
+    purchases.setValue(QStringLiteral("Suplier_Name"), QStringLiteral("bench"));
+    purchases.setValue(QStringLiteral("paid"), 10);
+    purchases.save();
+    for (int line = 0; line < kLines; ++line) {
+      purchaseLines.insert();
+      purchaseLines.setValue(QStringLiteral("Sub_Catagory_id"),
+                             shop.itemCode(n * kLines + std::uint64_t(line)));
+      purchaseLines.setValue(QStringLiteral("Qty"), 1 + line % 3);
+      purchaseLines.setValue(QStringLiteral("Unit_Prince"), 5 + line % 4);
+      purchaseLines.save();
+    }
+  }
+};
+
+// The mean time of the bare writes of each document and engine, once they have run.
+std::map<std::pair<QString, Engine>, double>& bareMilliseconds() {
+  static std::map<std::pair<QString, Engine>, double> means;
+  return means;
+}
+
+// Times the measured part of each iteration, for the ratio to the bare writes.
+struct Stopwatch {
+  QElapsedTimer timer;
+  qint64 nanoseconds = 0;
+  void start() { timer.start(); }
+  void stop() { nanoseconds += timer.nsecsElapsed(); }
+  double meanMilliseconds(const benchmark::State& state) const {
+    return state.iterations() == 0 ? 0 : nanoseconds / 1e6 / double(state.iterations());
+  }
+  void reportRatio(benchmark::State& state, const QString& document, Engine engine) const {
+    if (const auto bare = bareMilliseconds().find({document, engine});
+        bare != bareMilliseconds().end() && bare->second > 0)
+      state.counters["toBare"] = meanMilliseconds(state) / bare->second;
+  }
+  void recordBare(const benchmark::State& state, const QString& document, Engine engine) const {
+    bareMilliseconds()[{document, engine}] = meanMilliseconds(state);
+  }
 };
 
 // The shop of an engine, made on first use; nullptr when no server is named.
@@ -177,6 +235,62 @@ PostingShop* postingShop(Engine engine, benchmark::State& state) {
   return shop.get();
 }
 
+// The rows an invoice posting writes, as bare statements in one transaction: its floor. The
+// bare writes run first, so that the postings can print their ratio to them.
+void bareWrites(benchmark::State& state, Engine engine) {
+  PostingShop* found = postingShop(engine, state);
+  if (!found)
+    return;
+  PostingShop& shop = *found;
+  Connection& main = shop.main();
+  const GeneratedDatabase& generated = GeneratedDatabase::instance();
+  std::uint64_t n = 5000;
+  Stopwatch stopwatch;
+  for (auto _ : state) {
+    ++n;
+    stopwatch.start();
+    veltra::store::Transaction transaction(main);
+    for (int line = 0; line < kLines; ++line)
+      main.execute(
+          QStringLiteral(R"(UPDATE "Stock" SET "Qty" = "Qty" - 1 WHERE "Sub_Catagory_id" = :c)"),
+          {{QStringLiteral("c"), generated.itemCode(n * kLines + std::uint64_t(line))}});
+    main.execute(
+        QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1 WHERE "Sales_Main_Id" = :i)"),
+        {{QStringLiteral("i"), generated.invoiceNumber(n)}});
+    main.execute(
+        QStringLiteral(
+            R"(INSERT INTO "Sales_Transection" ("Costumer_id", "CR", "DR", "TranType") VALUES (:c, 50, 10, 'SI'))"),
+        {{QStringLiteral("c"), generated.customerId(n)}});
+    main.execute(
+        QStringLiteral(
+            R"(UPDATE "Costumers" SET "cr" = "cr" + 50, "dr" = "dr" + 10 WHERE "Costumer_id" = :c)"),
+        {{QStringLiteral("c"), generated.customerId(n)}});
+    for (int commission = 0; commission < 2; ++commission) {
+      main.execute(QStringLiteral(
+          R"(INSERT INTO "SalesMan_Transection" ("salesman_id", "CR") VALUES (1, 1))"));
+      main.execute(
+          QStringLiteral(R"(UPDATE "Salesmane" SET "cr" = "cr" + 1 WHERE "Salesmane_id" = 1)"));
+    }
+    main.execute(
+        QStringLiteral(R"(INSERT INTO "Cash_Transection" ("DR", "TranType") VALUES (10, 'SI'))"));
+    main.execute(QStringLiteral(
+                     R"(UPDATE "Sales_Detial" SET "Costumer_Id" = :c WHERE "Sales_Main_Id" = :i)"),
+                 {{QStringLiteral("c"), generated.customerId(n)},
+                  {QStringLiteral("i"), generated.invoiceNumber(n)}});
+    transaction.commit();
+    stopwatch.stop();
+  }
+  stopwatch.recordBare(state, QStringLiteral("invoice"), engine);
+}
+BENCHMARK_CAPTURE(bareWrites, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/BareInvoiceWrites")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(bareWrites, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/BareInvoiceWrites")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
 void postInvoice(benchmark::State& state, Engine engine) {
   PostingShop* found = postingShop(engine, state);
   if (!found)
@@ -184,16 +298,20 @@ void postInvoice(benchmark::State& state, Engine engine) {
   PostingShop& shop = *found;
   std::uint64_t n = 0;
   qint64 statements = 0;
+  Stopwatch stopwatch;
   for (auto _ : state) {
     state.PauseTiming();
     shop.newInvoice(++n);
     const qint64 before = shop.main().statementCount();
     state.ResumeTiming();
+    stopwatch.start();
     if (!veltra::sales::postInvoice(*shop.session))
       state.SkipWithError("the invoice was not posted");
+    stopwatch.stop();
     statements = shop.main().statementCount() - before;
   }
   state.counters["statements"] = double(statements);
+  stopwatch.reportRatio(state, QStringLiteral("invoice"), engine);
 }
 BENCHMARK_CAPTURE(postInvoice, Sqlite, Engine::Sqlite)
     ->Name("Posting/Sqlite/Post20LineInvoice")
@@ -232,54 +350,77 @@ BENCHMARK_CAPTURE(reopenInvoice, PostgreSql, Engine::PostgreSql)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
-// The rows a posting writes, as bare statements in one transaction: the floor for the above.
-void bareWrites(benchmark::State& state, Engine engine) {
+// The rows a purchase posting writes, as bare statements in one transaction: its floor.
+void barePurchaseWrites(benchmark::State& state, Engine engine) {
   PostingShop* found = postingShop(engine, state);
   if (!found)
     return;
   PostingShop& shop = *found;
   Connection& main = shop.main();
   const GeneratedDatabase& generated = GeneratedDatabase::instance();
-  std::uint64_t n = 5000;
+  std::uint64_t n = 7000;
+  Stopwatch stopwatch;
   for (auto _ : state) {
     ++n;
+    stopwatch.start();
     veltra::store::Transaction transaction(main);
     for (int line = 0; line < kLines; ++line)
       main.execute(
-          QStringLiteral(R"(UPDATE "Stock" SET "Qty" = "Qty" - 1 WHERE "Sub_Catagory_id" = :c)"),
-          {{QStringLiteral("c"), generated.itemCode(n * kLines + std::uint64_t(line))}});
+          QStringLiteral(
+              R"(UPDATE "Stock" SET "Qty" = "Qty" + 2, "Unit_Prince" = ("Qty" * "Unit_Prince" + 12) / ("Qty" + 2), )"
+              R"("Sales_Price" = 10, "Lastpurchasedate" = :d WHERE "Sub_Catagory_id" = :c)"),
+          {{QStringLiteral("c"), generated.itemCode(n * kLines + std::uint64_t(line))},
+           {QStringLiteral("d"), QDateTime::currentDateTime()}});
     main.execute(
-        QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1 WHERE "Sales_Main_Id" = :i)"),
-        {{QStringLiteral("i"), generated.invoiceNumber(n)}});
-    main.execute(
-        QStringLiteral(
-            R"(INSERT INTO "Sales_Transection" ("Costumer_id", "CR", "DR", "TranType") VALUES (:c, 50, 10, 'SI'))"),
-        {{QStringLiteral("c"), generated.customerId(n)}});
-    main.execute(
-        QStringLiteral(
-            R"(UPDATE "Costumers" SET "cr" = "cr" + 50, "dr" = "dr" + 10 WHERE "Costumer_id" = :c)"),
-        {{QStringLiteral("c"), generated.customerId(n)}});
-    for (int commission = 0; commission < 2; ++commission) {
-      main.execute(QStringLiteral(
-          R"(INSERT INTO "SalesMan_Transection" ("salesman_id", "CR") VALUES (1, 1))"));
-      main.execute(
-          QStringLiteral(R"(UPDATE "Salesmane" SET "cr" = "cr" + 1 WHERE "Salesmane_id" = 1)"));
-    }
-    main.execute(
-        QStringLiteral(R"(INSERT INTO "Cash_Transection" ("DR", "TranType") VALUES (10, 'SI'))"));
+        QStringLiteral(R"(UPDATE "Purchase_Main" SET "Save1" = 1 WHERE "Purchase_Main_Id" = :i)"),
+        {{QStringLiteral("i"), int(n)}});
     main.execute(QStringLiteral(
-                     R"(UPDATE "Sales_Detial" SET "Costumer_Id" = :c WHERE "Sales_Main_Id" = :i)"),
-                 {{QStringLiteral("c"), generated.customerId(n)},
-                  {QStringLiteral("i"), generated.invoiceNumber(n)}});
+        R"(INSERT INTO "Purchase_Transection" ("Suplier_id", "CR", "DR", "TranType") VALUES (1, 50, 10, 'PI'))"));
+    main.execute(QStringLiteral(
+        R"(UPDATE "Supliers" SET "cr" = "cr" + 50, "dr" = "dr" + 10 WHERE "Suplier_id" = 1)"));
+    main.execute(QStringLiteral(R"(INSERT INTO "Cash_Transection" ("CR") VALUES (10))"));
     transaction.commit();
+    stopwatch.stop();
   }
+  stopwatch.recordBare(state, QStringLiteral("purchase"), engine);
 }
-BENCHMARK_CAPTURE(bareWrites, Sqlite, Engine::Sqlite)
-    ->Name("Posting/Sqlite/BareWrites")
+BENCHMARK_CAPTURE(barePurchaseWrites, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/BarePurchaseWrites")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
-BENCHMARK_CAPTURE(bareWrites, PostgreSql, Engine::PostgreSql)
-    ->Name("Posting/PostgreSql/BareWrites")
+BENCHMARK_CAPTURE(barePurchaseWrites, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/BarePurchaseWrites")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+void postPurchase(benchmark::State& state, Engine engine) {
+  PostingShop* found = postingShop(engine, state);
+  if (!found)
+    return;
+  PostingShop& shop = *found;
+  std::uint64_t n = 3000;
+  qint64 statements = 0;
+  Stopwatch stopwatch;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shop.newPurchase(++n);
+    const qint64 before = shop.main().statementCount();
+    state.ResumeTiming();
+    stopwatch.start();
+    if (!veltra::stock::postPurchase(*shop.session))
+      state.SkipWithError("the purchase was not posted");
+    stopwatch.stop();
+    statements = shop.main().statementCount() - before;
+  }
+  state.counters["statements"] = double(statements);
+  stopwatch.reportRatio(state, QStringLiteral("purchase"), engine);
+}
+BENCHMARK_CAPTURE(postPurchase, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/Post20LinePurchase")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(postPurchase, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/Post20LinePurchase")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 

@@ -79,6 +79,12 @@ void DocumentPosting::addToStock(const std::map<int, double>& deltaByItem,
     effects_.push_back({kStock, item, delta, 0});
 }
 
+void DocumentPosting::receiveIntoStock(const std::vector<stock::ItemReceipt>& lines,
+                                       bool averageCost, const QDateTime& received) {
+  for (const auto& [item, added] : stock::receiveIntoItems(main_, lines, averageCost, received))
+    effects_.push_back({kStock, item, added, 0});
+}
+
 store::QueryResult DocumentPosting::lockParties(PartyKind kind, std::vector<int> ids,
                                                 const QStringList& columns) {
   std::vector<QVariant> keys(ids.begin(), ids.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/party_ledger.h"
+#include "stock/item_receipts.h"
 #include "store/query_result.h"
 #include "store/transaction.h"
 
@@ -43,6 +44,11 @@ public:
   // Adds to the quantities of the items, by item code, in one statement.
   void addToStock(const std::map<int, double>& deltaByItem,
                   std::optional<QDateTime> lastSale = std::nullopt);
+  // Receives goods into the items, line by line, with their costs and prices (see
+  // stock::receiveIntoItems). The quantities are recorded, to be taken back on reopening;
+  // costs and prices are not: they stay as the receipt left them.
+  void receiveIntoStock(const std::vector<stock::ItemReceipt>& lines, bool averageCost,
+                        const QDateTime& received);
   // Locks the parties of one kind for the rest of the transaction and reads their
   // `columns`, in key order. Call for customers before suppliers before salesmen.
   store::QueryResult lockParties(accounts::PartyKind kind, std::vector<int> ids,

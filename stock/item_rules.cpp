@@ -21,20 +21,29 @@ void installItemRules(store::DataModule& sdata) {
   }
 }
 
+QString realParameter(const QString& name) {
+  return QStringLiteral("CAST(:%1 AS DOUBLE PRECISION)").arg(name);
+}
+
+QString quantityAssignments(const QString& delta) {
+  // The new quantity appears twice: the save rule reads it, and SET sees only old values.
+  const QString quantity = QStringLiteral(R"((COALESCE("Qty", 0) + %1))").arg(delta);
+  return QStringLiteral(
+             R"("Qty" = %1, "LesqtyDef" = CASE WHEN "Sub_Catagory_id" = 1 THEN "LesqtyDef" )"
+             R"(WHEN COALESCE("LesQty", 0) <= %1 THEN 0 ELSE COALESCE("LesQty", 0) - %1 END)")
+      .arg(quantity);
+}
+
 namespace {
 
 // Adds `delta` (SQL, per row) to the quantity of the rows `row` selects, applying the save
 // rule, in one statement that adds to the stored values.
 int addToQuantity(store::Connection& main, const QString& row, store::SqlParameters parameters,
                   const QString& delta, std::optional<QDateTime> lastSale) {
-  // The new quantity appears twice: the save rule reads it, and SET sees only old values.
-  const QString quantity = QStringLiteral(R"((COALESCE("Qty", 0) + %1))").arg(delta);
   const QString sql =
-      QStringLiteral(
-          R"(UPDATE "Stock" SET "Qty" = %1, "LesqtyDef" = CASE WHEN "Sub_Catagory_id" = 1 THEN "LesqtyDef" )"
-          R"(WHEN COALESCE("LesQty", 0) <= %1 THEN 0 ELSE COALESCE("LesQty", 0) - %1 END%2 WHERE %3)")
-          .arg(quantity, lastSale ? QStringLiteral(R"(, "Lastsalesdate" = :sold)") : QString(),
-               row);
+      QStringLiteral(R"(UPDATE "Stock" SET %1%2 WHERE %3)")
+          .arg(quantityAssignments(delta),
+               lastSale ? QStringLiteral(R"(, "Lastsalesdate" = :sold)") : QString(), row);
   if (lastSale)
     parameters.insert(QStringLiteral("sold"), *lastSale);
   return main.execute(sql, parameters);
@@ -61,7 +70,8 @@ void addToItemQuantities(store::Connection& main, const std::map<int, double>& d
   for (const auto& [code, delta] : deltaByCode) {
     const QString index = QString::number(codes.size());
     codes << QStringLiteral(":c") + index;
-    deltas << QStringLiteral("WHEN :c%1 THEN :d%1").arg(index);
+    deltas << QStringLiteral("WHEN :c%1 THEN %2")
+                  .arg(index, realParameter(QStringLiteral("d") + index));
     parameters.insert(QStringLiteral("c") + index, code);
     parameters.insert(QStringLiteral("d") + index, delta);
   }

@@ -17,6 +17,14 @@ std::optional<double> shortfall(int code, double minimumLevel, double quantity);
 // Registers the item save rule on the item record sets.
 void installItemRules(store::DataModule& sdata);
 
+// A bound number as a real in item statements on every engine. PostgreSQL types an untyped
+// value by what surrounds it: in `CASE ... ELSE 0 END` it would take it for a whole number.
+QString realParameter(const QString& name);
+
+// The SET assignments of an item row statement that adds `delta` (SQL, per row) to the stored
+// quantity and applies the save rule to the new quantity.
+QString quantityAssignments(const QString& delta);
+
 // Adds `delta` to the quantity of the item with that code (the first row with the code),
 // applying the save rule, in one statement that adds to the stored value. Returns false
 // when no item has the code. `lastSale` also stamps `Lastsalesdate`.

@@ -1,8 +1,7 @@
 #include "sales/sales_posting.h"
 #include "sales/sales_record_sets.h"
 #include "tests/sales/sales_shop.h"
-
-#include <QThread>
+#include "tests/support/station.h"
 
 #include <gtest/gtest.h>
 
@@ -14,41 +13,19 @@ namespace {
 
 constexpr int kInvoicesPerStation = 120;
 
-// A second workstation on the same database: its own data module, connections, record sets
-// and rules, running `work` on its own thread.
-class Station : public QThread {
-public:
-  using Work = std::function<void(shell::Session&)>;
-  Station(const QString& dataFolder, Work work) : dataFolder_(dataFolder), work_(std::move(work)) {}
-  QString error;
+using test::Station;
 
-protected:
-  void run() override {
-    try {
-      store::DataModule sdata(dataFolder_);
-      sdata.openCompanyDatabase();
-      sdata.openMainDatabase();
-      shell::Session session(sdata);
-      session.users().open();
-      session.signedIn(QStringLiteral("Veltra Admin"), 1, 0);
-      accounts::installBalanceRules(sdata);
-      installSalesRules(session);
-      sdata.recordSet(QStringLiteral("Sales_Main")).open();
-      sdata.recordSet(QStringLiteral("Sales_Detial")).open();
-      work_(session);
-    } catch (const std::exception& failure) {
-      error = QString::fromUtf8(failure.what());
-    }
-  }
-
-private:
-  QString dataFolder_;
-  Work work_;
-};
+// The sales rules and record sets of a station.
+void openSales(shell::Session& session) {
+  installSalesRules(session);
+  salesHeaders(session.sdata()).open();
+  salesLines(session.sdata()).open();
+}
 
 // Posts invoices to the customer, each with one line per item in the order given.
 Station::Work sell(int customer, std::vector<int> items) {
   return [customer, items](shell::Session& session) {
+    openSales(session);
     store::RecordSet& headers = session.sdata().recordSet(QStringLiteral("Sales_Main"));
     store::RecordSet& lines = session.sdata().recordSet(QStringLiteral("Sales_Detial"));
     for (int invoice = 0; invoice < kInvoicesPerStation; ++invoice) {
@@ -84,8 +61,9 @@ TEST_P(ConcurrentPostingTest, TwoStationsSellingTheSameItemsToTheSameCustomerLos
   shop.addItem(1, 10000, 3.5);
   shop.addItem(2, 10000, 1.25);
   const int customer = shop.addCustomer(QStringLiteral("Ali"));
-  Station first(shop.sdata().dataFolder(), sell(customer, {1, 2}));
-  Station second(shop.sdata().dataFolder(), sell(customer, {2, 1}));
+  std::barrier opened(2);
+  Station first(shop.sdata().dataFolder(), sell(customer, {1, 2}), &opened);
+  Station second(shop.sdata().dataFolder(), sell(customer, {2, 1}), &opened);
   first.start();
   second.start();
   first.wait();
@@ -126,6 +104,7 @@ TEST_P(ConcurrentPostingTest, TwoStationsPostingAndReopeningOneInvoiceDoEachOnce
   Outcome outcomes[2];
   const auto onTheLastInvoice = [&step](Outcome& outcome) {
     return [&step, &outcome](shell::Session& session) {
+      openSales(session);
       const auto inStep = [&step](const std::function<void()>& action) {
         step.arrive_and_wait();
         try {

@@ -82,6 +82,20 @@ TEST_P(ItemRulesTest, AddingToAQuantityAppliesTheRuleToTheFirstItemOfTheCode) {
   EXPECT_FALSE(addToItemQuantity(shop.main(), 4242, 1));
 }
 
+// One statement for several items, as postings use it: fractions of a unit are kept.
+TEST_P(ItemRulesTest, AddingToSeveralItemsAtOnceKeepsFractionsOfAUnit) {
+  addItem(11, 5, 10);
+  addItem(12, 0, 1);
+  addToItemQuantities(shop.main(), {{11, -2.5}, {12, 0.25}, {4242, 1}});
+  EXPECT_EQ(
+      shop.number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 11)")),
+      7.5);
+  EXPECT_EQ(
+      shop.number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 12)")),
+      1.25);
+  EXPECT_EQ(shortfallOf(11), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ItemRulesTest, testing::ValuesIn(test::nativeBackends()),
                          test::backendTestName);
 
