@@ -1,6 +1,7 @@
 // What bare SQL costs on the generated shop: the floor under the record sets built on it.
 #include "bench/generated_database.h"
 #include "store/connection.h"
+#include "store/schema_installer.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -180,5 +181,26 @@ void nameSearchCount(benchmark::State& state) {
   state.counters["matches"] = matches;
 }
 BENCHMARK(nameSearchCount)->Name("Sql/NameSearchCount")->Unit(benchmark::kMillisecond);
+
+// The search for a name part of three letters or more: the trigram index gives the candidate
+// rows and LIKE decides, as the filter compiler writes it.
+void nameSearchByTrigram(benchmark::State& state) {
+  Baseline baseline;
+  // A database generated before the index gets it as the application's opening would give it.
+  veltra::store::installSchema(*baseline.connection, veltra::store::DatabaseRole::Main);
+  QSqlQuery query = baseline.prepare(QStringLiteral(
+      R"(SELECT * FROM "Stock" WHERE (rowid IN (SELECT rowid FROM "Stock_trigrams" )"
+      R"(WHERE "Arabic_Name" MATCH ?) AND "Arabic_Name" LIKE ? ESCAPE '\') OR "Barcode" = ?)"));
+  int matches = 0;
+  for (auto _ : state) {
+    query.bindValue(0, QStringLiteral("\"bak\""));
+    query.bindValue(1, QStringLiteral("%bak%"));
+    query.bindValue(2, QStringLiteral("bak"));
+    if ((matches = fetchAll(state, query)) < 0)
+      break;
+  }
+  state.counters["matches"] = matches;
+}
+BENCHMARK(nameSearchByTrigram)->Name("Sql/NameSearchByTrigram")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -72,15 +72,14 @@ bool filterItemsByWords(store::RecordSet& items, const QString& typed) {
 
 ItemTotals itemTotals(store::Connection& main, const store::RecordSet& items,
                       const QString& filter) {
+  const store::FilterColumnResolver resolve = items.filterResolver();
   const store::FilterExpression expression = store::FilterExpression::parse(
-      filter, [&items](QStringView name) -> std::optional<store::FilterColumn> {
-        const store::Field* field = items.findField(name);
-        if (!field)
-          return std::nullopt;
-        if (field->sqlExpression.isEmpty())
+      filter, [&resolve](QStringView name) -> std::optional<store::FilterColumn> {
+        std::optional<store::FilterColumn> column = resolve(name);
+        if (column && column->sqlExpression.isEmpty())
           throw store::FilterError(
-              QStringLiteral("%1 cannot be summed by the database.").arg(field->name));
-        return store::FilterColumn{field->name, field->sqlExpression, field->type};
+              QStringLiteral("%1 cannot be summed by the database.").arg(column->name));
+        return column;
       });
   const store::SqlCondition condition = expression.toSql(main.engine(), QStringLiteral("f"));
   const store::QueryResult result = main.query(

@@ -241,6 +241,23 @@ QString sqlLikePattern(const QString& pattern) {
   return result;
 }
 
+// The FTS5 query that finds, by trigram, every row a `like` pattern may match: each run of
+// three characters or more between its `*` as a phrase (a string with its quotes doubled).
+// The index folds case further than LIKE, so that it finds a few rows more, never fewer.
+// A query rather than LIKE on the index: FTS5 leaves a LIKE with ESCAPE to a full scan, and
+// reads every candidate's value back from the table to check a LIKE. Empty when the pattern has no
+// such run: the index knows nothing shorter.
+QString trigramQuery(const QString& pattern) {
+  QStringList phrases;
+  for (QString run : pattern.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
+    if (run.toUcs4().size() < 3)
+      continue;
+    run.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    phrases << QLatin1Char('"') + run + QLatin1Char('"');
+  }
+  return phrases.join(QStringLiteral(" AND "));
+}
+
 class SqlWriter {
 public:
   SqlWriter(SqlEngine engine, QString prefix) : engine_(engine), prefix_(std::move(prefix)) {
@@ -276,6 +293,22 @@ private:
   }
 
   QString like(const Node& node) {
+    if (node.column.trigramIndex && !postgres()) {
+      const QString query = trigramQuery(node.value.toString());
+      if (!query.isEmpty()) {
+        // The index narrows the rows; the plain comparison decides, as without it.
+        const TrigramIndex& index = *node.column.trigramIndex;
+        const QString candidates =
+            QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %3 MATCH %4)")
+                .arg(index.rowId, SqlDialect::quote(trigramTableName(index.table)),
+                     SqlDialect::quote(index.column), bind(query));
+        return QStringLiteral("(%1 AND %2)").arg(candidates, plainLike(node));
+      }
+    }
+    return plainLike(node);
+  }
+
+  QString plainLike(const Node& node) {
     const QString expression = operand(node.column.sqlExpression);
     const ColumnType type = node.column.type;
     QString text = expression;

@@ -19,11 +19,21 @@ public:
   using Error::Error;
 };
 
+// A column's trigram index on SQLite (see trigramTableName()); PostgreSQL's needs no naming.
+struct TrigramIndex {
+  QString table; // the indexed table and column, as the schema spells them
+  QString column;
+  QString rowId; // how SQL reaches the row id of the filtered row, e.g. `t.rowid`
+};
+
 // What a filter needs to know of a column it names.
 struct FilterColumn {
   QString name;          // the column's own spelling, as valueOf() is asked for it
   QString sqlExpression; // how SQL reaches it: a quoted column, or an expression
   ColumnType type;
+  // Set for a column searched inside its values: a `like` asks the index for the rows that
+  // may match before comparing them.
+  std::optional<TrigramIndex> trigramIndex = std::nullopt;
 };
 
 // Finds a column by the name a filter text uses (compared without regard to case);

@@ -90,6 +90,9 @@ public:
   // Filter and sort. A malformed filter throws FilterError and changes nothing.
   void setFilter(const QString& text);
   const QString& filter() const { return filter_.text(); }
+  // The fields as a filter on this set's query (table alias `t`) reaches them, with the trigram
+  // index of the fields searched inside their values.
+  FilterColumnResolver filterResolver() const;
   // Orders by the field, then by the key in the same direction; an empty field orders by the
   // key alone. Descending is the exact reverse of ascending: nulls first going up, last going
   // down. The current row stays current.
@@ -177,7 +180,6 @@ private:
   const QVariant& keyOf(const Row& row) const;
 
   // Fetching (record_set_fetch.cpp).
-  FilterColumnResolver filterResolver() const;
   QString selectList() const;
   SqlCondition baseCondition() const;
   std::vector<Row> fetch(Direction direction, const Row* anchor, int limit,

@@ -58,11 +58,16 @@ ColumnType typeOfValue(const QVariant& value) {
 } // namespace
 
 FilterColumnResolver RecordSet::filterResolver() const {
-  return [this](QStringView name) -> std::optional<FilterColumn> {
+  const TableDefinition* table = table_.isEmpty() ? nullptr : findTable(table_);
+  return [this, table](QStringView name) -> std::optional<FilterColumn> {
     const Field* field = findField(name);
     if (!field)
       return std::nullopt;
-    return FilterColumn{field->name, field->sqlExpression, field->type};
+    FilterColumn column{field->name, field->sqlExpression, field->type};
+    if (table && field->kind == FieldKind::Stored && isSearchedInside(*table, field->name))
+      column.trigramIndex =
+          TrigramIndex{toQString(table->name), field->name, QStringLiteral("t.rowid")};
+    return column;
   };
 }
 

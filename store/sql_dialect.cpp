@@ -36,6 +36,8 @@ QStringList SqlDialect::supportObjects(const TableDefinition& table) const {
   return statements;
 }
 
+QString trigramTableName(const QString& table) { return table + QStringLiteral("_trigrams"); }
+
 namespace {
 
 QStringList firstColumn(const QueryResult& result) {
@@ -43,6 +45,53 @@ QStringList firstColumn(const QueryResult& result) {
   for (qsizetype row = 0; row < result.rowCount(); ++row)
     values << result.value(row, 0).toString();
   return values;
+}
+
+QString joined(const QStringList& items) { return items.join(QStringLiteral(", ")); }
+
+// An FTS5 table with the trigram tokenizer over the searched columns of a table. It keeps no
+// copy of the values (they stay in the table and its row ids are the table's), and triggers
+// keep it current. The insert trigger comes last: it is missing exactly when the index has
+// not been filled yet, as on a database that had its rows before the index.
+QStringList sqliteTrigramIndex(const TableDefinition& table) {
+  const QString tableName = toQString(table.name);
+  const QString index = SqlDialect::quote(trigramTableName(tableName));
+  QStringList columns;
+  QStringList newValues;
+  QStringList oldValues;
+  for (std::string_view column : table.searchedColumns) {
+    columns << SqlDialect::quote(column);
+    newValues << QStringLiteral("NEW.") + SqlDialect::quote(column);
+    oldValues << QStringLiteral("OLD.") + SqlDialect::quote(column);
+  }
+  // A key column is the row id: changing it moves the row in the index.
+  QStringList changing = columns;
+  if (const ColumnDefinition* key = table.primaryKey(); key && key->type == ColumnType::AutoNumber)
+    changing << SqlDialect::quote(key->name);
+  const QString addNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (NEW.rowid, %3);")
+                             .arg(index, joined(columns), joined(newValues));
+  // An external-content index is told the values it indexed in order to forget them.
+  const QString removeOld =
+      QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', OLD.rowid, %3);")
+          .arg(index, joined(columns), joined(oldValues));
+  const auto trigger = [&](const char* event) {
+    return trigramTableName(tableName) + QLatin1Char('_') + QLatin1String(event);
+  };
+  return {
+      QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content='%3', "
+                     "tokenize='trigram')")
+          .arg(index, joined(columns), tableName),
+      QStringLiteral("INSERT INTO %1 (%1) SELECT 'rebuild' WHERE NOT EXISTS (SELECT 1 FROM "
+                     "sqlite_master WHERE type = 'trigger' AND name = '%2')")
+          .arg(index, trigger("insert")),
+      QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON %2 BEGIN %3 END")
+          .arg(SqlDialect::quote(trigger("delete")), SqlDialect::quote(table.name), removeOld),
+      QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
+          .arg(SqlDialect::quote(trigger("update")), joined(changing),
+               SqlDialect::quote(table.name), removeOld, addNew),
+      QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3 END")
+          .arg(SqlDialect::quote(trigger("insert")), SqlDialect::quote(table.name), addNew),
+  };
 }
 
 class SqliteDialect final : public SqlDialect {
@@ -103,6 +152,8 @@ public:
                                        .arg(toQString(table.name), toQString(column.name))),
                              tableName, columnName);
     }
+    if (!table.searchedColumns.empty())
+      statements << sqliteTrigramIndex(table);
     return statements;
   }
 
@@ -166,6 +217,21 @@ public:
       return QStringLiteral("BYTEA");
     }
     Q_UNREACHABLE();
+  }
+
+  // pg_trgm is a trusted extension: the database's owner may install it. ILIKE finds the GIN
+  // index by itself.
+  QStringList supportObjects(const TableDefinition& table) const override {
+    QStringList statements = SqlDialect::supportObjects(table);
+    if (!table.searchedColumns.empty())
+      statements << QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+    for (std::string_view column : table.searchedColumns)
+      statements << QStringLiteral(
+                        "CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 gin_trgm_ops)")
+                        .arg(quote(QStringLiteral("trgm_%1_%2")
+                                       .arg(toQString(table.name), toQString(column))),
+                             quote(table.name), quote(column));
+    return statements;
   }
 
   QStringList tableNames(Connection& connection) const override {

@@ -41,6 +41,9 @@ public:
   virtual QString beginTransaction() const { return QStringLiteral("BEGIN"); }
 };
 
+// The SQLite full-text table that indexes a table's searchedColumns by trigram.
+QString trigramTableName(const QString& table);
+
 const SqlDialect& sqliteDialect();
 const SqlDialect& postgresDialect();
 

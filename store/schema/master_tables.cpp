@@ -49,6 +49,7 @@ constexpr ColumnDefinition kStockColumns[] = {
     text("color", 255),
 };
 constexpr std::string_view kStockIndexes[] = {"Sub_Catagory_id", "Barcode", "Main_Catagory_id"};
+constexpr std::string_view kStockSearched[] = {"Arabic_Name", "Barcode"};
 
 constexpr ColumnDefinition kMainCatagoryColumns[] = {
     autoKey("Main_Catagory_Id"), text("Name_Arabic", 50), text("Main_Catagory_Name", 50),
@@ -115,6 +116,7 @@ constexpr ColumnDefinition kCostumersColumns[] = {
     text("SupplierName", 20),
 };
 constexpr std::string_view kCostumersIndexes[] = {"salesmanid"};
+constexpr std::string_view kCostumersSearched[] = {"Costumer_name"};
 
 constexpr ColumnDefinition kSupliersColumns[] = {
     autoKey("Suplier_id"),
@@ -142,6 +144,7 @@ constexpr ColumnDefinition kSupliersColumns[] = {
     integer("CustomerID"),
     text("CustomerName", 20),
 };
+constexpr std::string_view kSupliersSearched[] = {"Suplier_name"};
 
 constexpr ColumnDefinition kSalesmaneColumns[] = {
     autoKey("Salesmane_id"),
@@ -429,14 +432,14 @@ constexpr ColumnDefinition kItemsColumns[] = {
 constexpr std::string_view kItemsIndexes[] = {"Sub_Catagory_id"};
 
 constexpr TableDefinition kTables[] = {
-    {"Stock", DatabaseRole::Main, kStockColumns, kStockIndexes},
+    {"Stock", DatabaseRole::Main, kStockColumns, kStockIndexes, kStockSearched},
     {"Main_Catagory", DatabaseRole::Main, kMainCatagoryColumns, {}},
     {"Units", DatabaseRole::Main, kUnitsColumns, {}},
     {"Menufacturer", DatabaseRole::Main, kMenufacturerColumns, {}},
     {"Colors", DatabaseRole::Main, kColorsColumns, {}},
     {"CurrencyFile", DatabaseRole::Main, kCurrencyFileColumns, {}},
-    {"Costumers", DatabaseRole::Main, kCostumersColumns, kCostumersIndexes},
-    {"Supliers", DatabaseRole::Main, kSupliersColumns, {}},
+    {"Costumers", DatabaseRole::Main, kCostumersColumns, kCostumersIndexes, kCostumersSearched},
+    {"Supliers", DatabaseRole::Main, kSupliersColumns, {}, kSupliersSearched},
     {"Salesmane", DatabaseRole::Main, kSalesmaneColumns, {}},
     {"Main_Catagory_Salesman", DatabaseRole::Main, kMainCatagorySalesmanColumns,
      kMainCatagorySalesmanIndexes},

@@ -1,5 +1,7 @@
 #include "store/schema/schema.h"
 
+#include <algorithm>
+
 namespace veltra::store {
 
 const std::vector<const TableDefinition*>& allTables() {
@@ -34,6 +36,13 @@ const ColumnDefinition* findColumn(const TableDefinition& table, QStringView nam
     if (name.compare(toQString(column.name), Qt::CaseInsensitive) == 0)
       return &column;
   return nullptr;
+}
+
+bool isSearchedInside(const TableDefinition& table, QStringView column) {
+  return std::any_of(table.searchedColumns.begin(), table.searchedColumns.end(),
+                     [column](std::string_view searched) {
+                       return column.compare(toQString(searched), Qt::CaseInsensitive) == 0;
+                     });
 }
 
 } // namespace veltra::store

@@ -24,6 +24,8 @@ std::vector<const TableDefinition*> tablesOf(DatabaseRole role);
 // The table of that name (compared without regard to case), or nullptr.
 const TableDefinition* findTable(QStringView name);
 const ColumnDefinition* findColumn(const TableDefinition& table, QStringView name);
+// Whether the column is one of the table's searchedColumns (compared without regard to case).
+bool isSearchedInside(const TableDefinition& table, QStringView column);
 
 inline QString toQString(std::string_view name) {
   return QString::fromLatin1(name.data(), qsizetype(name.size()));

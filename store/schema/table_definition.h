@@ -36,6 +36,8 @@ struct TableDefinition {
   std::span<const ColumnDefinition> columns;
   // Columns looked up by code or link; each gets its own index.
   std::span<const std::string_view> indexedColumns;
+  // Text columns searched inside their values (`like '*text*'`); a trigram index serves them.
+  std::span<const std::string_view> searchedColumns = {};
 
   // The key column, or nullptr for a table without one.
   const ColumnDefinition* primaryKey() const {

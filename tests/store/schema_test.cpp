@@ -3,6 +3,8 @@
 #include "store/schema_installer.h"
 #include "tests/support/test_databases.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace veltra::store {
@@ -204,6 +206,42 @@ TEST_P(SchemaTest, AddsTheColumnsAnOlderTableLacksAndKeepsItsRows) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, testing::ValuesIn(test::allBackends()),
                          test::backendTestName);
+
+// A shop's server gives the shop a database of its own account, which is no superuser:
+// opening installs everything there, the trigram extension included.
+TEST(SchemaOnServer, TheDatabaseOwnerInstallsItWithoutBeingSuperuser) {
+  const test::PostgresCluster& cluster = test::PostgresCluster::instance();
+  const auto connect = [&](const QString& database, const QString& user, const QString& password) {
+    return Connection::openPostgres(test::uniqueConnectionName(), {cluster.host, cluster.port},
+                                    database, user, password);
+  };
+  const QString owner = QStringLiteral("veltra_owner_%1").arg(QCoreApplication::applicationPid());
+  const QString password = QStringLiteral("owner-password");
+  struct Account {
+    std::unique_ptr<Connection> admin;
+    QString name;
+    ~Account() {
+      try {
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+        admin->execute(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+      } catch (const std::exception&) {
+        // The cluster is thrown away at the end of the run anyway.
+      }
+    }
+  } account{connect(QStringLiteral("postgres"), cluster.user, cluster.password), owner};
+  account.admin->execute(
+      QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER PASSWORD '%2'").arg(owner, password));
+  account.admin->execute(QStringLiteral("CREATE DATABASE %1 OWNER %1").arg(owner));
+
+  const std::unique_ptr<Connection> shop = connect(owner, owner, password);
+  installSchema(*shop, DatabaseRole::Main);
+  EXPECT_EQ(shop->scalar(QStringLiteral("SELECT count(*) FROM pg_extension WHERE extname = "
+                                        "'pg_trgm'"))
+                .toInt(),
+            1);
+  EXPECT_TRUE(
+      catalogue(*shop).join(QLatin1Char('\n')).contains(QStringLiteral("trgm_Stock_Arabic_Name")));
+}
 
 TEST(Schema, NamesEveryTableOnceInItsDatabase) {
   EXPECT_EQ(allTables().size(), 69u);
