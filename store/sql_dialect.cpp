@@ -26,13 +26,15 @@ QString SqlDialect::addColumn(const TableDefinition& table, const ColumnDefiniti
       .arg(quote(table.name), quote(column.name), columnType(column));
 }
 
-QStringList SqlDialect::supportObjects(const TableDefinition& table) const {
+QStringList SqlDialect::supportObjects(const TableDefinition& table,
+                                       const QSet<QString>& existingIndexes) const {
   QStringList statements;
-  for (std::string_view column : table.indexedColumns)
-    statements
-        << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-               .arg(quote(QStringLiteral("ix_%1_%2").arg(toQString(table.name), toQString(column))),
-                    quote(table.name), quote(column));
+  for (std::string_view column : table.indexedColumns) {
+    const QString index = QStringLiteral("ix_%1_%2").arg(toQString(table.name), toQString(column));
+    if (!existingIndexes.contains(index.toLower()))
+      statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                        .arg(quote(index), quote(table.name), quote(column));
+  }
   return statements;
 }
 
@@ -45,6 +47,13 @@ QStringList firstColumn(const QueryResult& result) {
   for (qsizetype row = 0; row < result.rowCount(); ++row)
     values << result.value(row, 0).toString();
   return values;
+}
+
+QSet<QString> lowerCasedNames(const QueryResult& result) {
+  QSet<QString> names;
+  for (qsizetype row = 0; row < result.rowCount(); ++row)
+    names.insert(result.value(row, 0).toString().toLower());
+  return names;
 }
 
 QString joined(const QStringList& items) { return items.join(QStringLiteral(", ")); }
@@ -137,8 +146,9 @@ public:
     Q_UNREACHABLE();
   }
 
-  QStringList supportObjects(const TableDefinition& table) const override {
-    QStringList statements = SqlDialect::supportObjects(table);
+  QStringList supportObjects(const TableDefinition& table,
+                             const QSet<QString>& existingIndexes) const override {
+    QStringList statements = SqlDialect::supportObjects(table, existingIndexes);
     for (const ColumnDefinition& column : table.columns) {
       if (column.type != ColumnType::AutoNumber || column.primaryKey)
         continue;
@@ -155,6 +165,11 @@ public:
     if (!table.searchedColumns.empty())
       statements << sqliteTrigramIndex(table);
     return statements;
+  }
+
+  QSet<QString> indexNames(Connection& connection) const override {
+    return lowerCasedNames(connection.query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")));
   }
 
   QStringList tableNames(Connection& connection) const override {
@@ -221,17 +236,26 @@ public:
 
   // pg_trgm is a trusted extension: the database's owner may install it. ILIKE finds the GIN
   // index by itself.
-  QStringList supportObjects(const TableDefinition& table) const override {
-    QStringList statements = SqlDialect::supportObjects(table);
-    if (!table.searchedColumns.empty())
-      statements << QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm");
-    for (std::string_view column : table.searchedColumns)
-      statements << QStringLiteral(
-                        "CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 gin_trgm_ops)")
-                        .arg(quote(QStringLiteral("trgm_%1_%2")
-                                       .arg(toQString(table.name), toQString(column))),
-                             quote(table.name), quote(column));
+  QStringList supportObjects(const TableDefinition& table,
+                             const QSet<QString>& existingIndexes) const override {
+    QStringList statements = SqlDialect::supportObjects(table, existingIndexes);
+    QStringList trigramIndexes;
+    for (std::string_view column : table.searchedColumns) {
+      const QString index =
+          QStringLiteral("trgm_%1_%2").arg(toQString(table.name), toQString(column));
+      if (!existingIndexes.contains(index.toLower()))
+        trigramIndexes << QStringLiteral(
+                              "CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 gin_trgm_ops)")
+                              .arg(quote(index), quote(table.name), quote(column));
+    }
+    if (!trigramIndexes.isEmpty())
+      statements << QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm") << trigramIndexes;
     return statements;
+  }
+
+  QSet<QString> indexNames(Connection& connection) const override {
+    return lowerCasedNames(connection.query(
+        QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()")));
   }
 
   QStringList tableNames(Connection& connection) const override {

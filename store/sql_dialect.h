@@ -2,6 +2,7 @@
 
 #include "store/schema/table_definition.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,14 @@ public:
   virtual QString columnType(const ColumnDefinition& column) const = 0;
   QString createTable(const TableDefinition& table) const;
   QString addColumn(const TableDefinition& table, const ColumnDefinition& column) const;
-  // Indexes and other objects a table needs; each statement may be run again harmlessly.
-  virtual QStringList supportObjects(const TableDefinition& table) const;
+  // Indexes and other objects a table needs that the database lacks; `existingIndexes`
+  // holds the index names it has (lower-cased). Each statement may be run again harmlessly,
+  // but on a server even an index that exists would lock its table for the rest of the
+  // transaction, so an existing index is not named again.
+  virtual QStringList supportObjects(const TableDefinition& table,
+                                     const QSet<QString>& existingIndexes) const;
+  // The names of the database's indexes, lower-cased.
+  virtual QSet<QString> indexNames(Connection& connection) const = 0;
 
   virtual QStringList tableNames(Connection& connection) const = 0;
   virtual QStringList columnNames(Connection& connection, const QString& table) const = 0;

@@ -184,6 +184,22 @@ TEST_P(SchemaTest, InstallingAgainChangesNothing) {
   EXPECT_EQ(connection->scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 1);
 }
 
+// A workstation that starts while another posts opens a database that has every table and
+// index already: on a server, installing must not lock the tables the posting holds rows of
+// (a table lock held to the end of the installing transaction deadlocks with the posting).
+TEST_P(SchemaTest, InstallingOnACompleteServerDatabaseWaitsForNoPosting) {
+  installSchema(*connection, DatabaseRole::Main);
+  if (connection->engine() != SqlEngine::PostgreSql)
+    GTEST_SKIP() << "SQLite's writers wait for each other's whole transaction";
+  connection->execute(QStringLiteral(R"(INSERT INTO "Stock" ("Sub_Catagory_id") VALUES (7))"));
+  const std::unique_ptr<Connection> posting = database.connect(test::uniqueConnectionName());
+  posting->beginTransaction();
+  posting->execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 1 WHERE "Sub_Catagory_id" = 7)"));
+  connection->execute(QStringLiteral("SET lock_timeout = '2s'"));
+  EXPECT_NO_THROW(installSchema(*connection, DatabaseRole::Main));
+  posting->rollbackTransaction();
+}
+
 TEST_P(SchemaTest, AddsTheColumnsAnOlderTableLacksAndKeepsItsRows) {
   connection->execute(QStringLiteral(
       R"(CREATE TABLE "Areafile" ("ID" INTEGER PRIMARY KEY, "Unknown_Extra" INTEGER))"));
