@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -235,6 +236,34 @@ PostingShop* postingShop(Engine engine, benchmark::State& state) {
   return shop.get();
 }
 
+// Times `post` on a new document each iteration (`prepare` makes it, untimed), with the
+// statements it sends and, for a `document` whose bare writes ran first, its ratio to them.
+void measurePosting(benchmark::State& state, Engine engine, std::uint64_t firstNumber,
+                    const std::function<void(PostingShop&, std::uint64_t)>& prepare,
+                    const std::function<bool(PostingShop&)>& post, const char* failure,
+                    const QString& document = {}) {
+  PostingShop* shop = postingShop(engine, state);
+  if (!shop)
+    return;
+  std::uint64_t n = firstNumber;
+  qint64 statements = 0;
+  Stopwatch stopwatch;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare(*shop, ++n);
+    const qint64 before = shop->main().statementCount();
+    state.ResumeTiming();
+    stopwatch.start();
+    if (!post(*shop))
+      state.SkipWithError(failure);
+    stopwatch.stop();
+    statements = shop->main().statementCount() - before;
+  }
+  state.counters["statements"] = double(statements);
+  if (!document.isEmpty())
+    stopwatch.reportRatio(state, document, engine);
+}
+
 // The rows an invoice posting writes, as bare statements in one transaction: its floor. The
 // bare writes run first, so that the postings can print their ratio to them.
 void bareWrites(benchmark::State& state, Engine engine) {
@@ -292,26 +321,10 @@ BENCHMARK_CAPTURE(bareWrites, PostgreSql, Engine::PostgreSql)
     ->Iterations(200);
 
 void postInvoice(benchmark::State& state, Engine engine) {
-  PostingShop* found = postingShop(engine, state);
-  if (!found)
-    return;
-  PostingShop& shop = *found;
-  std::uint64_t n = 0;
-  qint64 statements = 0;
-  Stopwatch stopwatch;
-  for (auto _ : state) {
-    state.PauseTiming();
-    shop.newInvoice(++n);
-    const qint64 before = shop.main().statementCount();
-    state.ResumeTiming();
-    stopwatch.start();
-    if (!veltra::sales::postInvoice(*shop.session))
-      state.SkipWithError("the invoice was not posted");
-    stopwatch.stop();
-    statements = shop.main().statementCount() - before;
-  }
-  state.counters["statements"] = double(statements);
-  stopwatch.reportRatio(state, QStringLiteral("invoice"), engine);
+  measurePosting(
+      state, engine, 0, [](PostingShop& shop, std::uint64_t n) { shop.newInvoice(n); },
+      [](PostingShop& shop) { return veltra::sales::postInvoice(*shop.session); },
+      "the invoice was not posted", QStringLiteral("invoice"));
 }
 BENCHMARK_CAPTURE(postInvoice, Sqlite, Engine::Sqlite)
     ->Name("Posting/Sqlite/Post20LineInvoice")
@@ -323,23 +336,14 @@ BENCHMARK_CAPTURE(postInvoice, PostgreSql, Engine::PostgreSql)
     ->Iterations(200);
 
 void reopenInvoice(benchmark::State& state, Engine engine) {
-  PostingShop* found = postingShop(engine, state);
-  if (!found)
-    return;
-  PostingShop& shop = *found;
-  std::uint64_t n = 1000;
-  qint64 statements = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    shop.newInvoice(++n);
-    veltra::sales::postInvoice(*shop.session);
-    const qint64 before = shop.main().statementCount();
-    state.ResumeTiming();
-    if (!veltra::sales::reopenInvoice(*shop.session))
-      state.SkipWithError("the invoice was not reopened");
-    statements = shop.main().statementCount() - before;
-  }
-  state.counters["statements"] = double(statements);
+  measurePosting(
+      state, engine, 1000,
+      [](PostingShop& shop, std::uint64_t n) {
+        shop.newInvoice(n);
+        veltra::sales::postInvoice(*shop.session);
+      },
+      [](PostingShop& shop) { return veltra::sales::reopenInvoice(*shop.session); },
+      "the invoice was not reopened");
 }
 BENCHMARK_CAPTURE(reopenInvoice, Sqlite, Engine::Sqlite)
     ->Name("Posting/Sqlite/Reopen20LineInvoice")
@@ -394,26 +398,10 @@ BENCHMARK_CAPTURE(barePurchaseWrites, PostgreSql, Engine::PostgreSql)
     ->Iterations(200);
 
 void postPurchase(benchmark::State& state, Engine engine) {
-  PostingShop* found = postingShop(engine, state);
-  if (!found)
-    return;
-  PostingShop& shop = *found;
-  std::uint64_t n = 3000;
-  qint64 statements = 0;
-  Stopwatch stopwatch;
-  for (auto _ : state) {
-    state.PauseTiming();
-    shop.newPurchase(++n);
-    const qint64 before = shop.main().statementCount();
-    state.ResumeTiming();
-    stopwatch.start();
-    if (!veltra::stock::postPurchase(*shop.session))
-      state.SkipWithError("the purchase was not posted");
-    stopwatch.stop();
-    statements = shop.main().statementCount() - before;
-  }
-  state.counters["statements"] = double(statements);
-  stopwatch.reportRatio(state, QStringLiteral("purchase"), engine);
+  measurePosting(
+      state, engine, 3000, [](PostingShop& shop, std::uint64_t n) { shop.newPurchase(n); },
+      [](PostingShop& shop) { return veltra::stock::postPurchase(*shop.session); },
+      "the purchase was not posted", QStringLiteral("purchase"));
 }
 BENCHMARK_CAPTURE(postPurchase, Sqlite, Engine::Sqlite)
     ->Name("Posting/Sqlite/Post20LinePurchase")

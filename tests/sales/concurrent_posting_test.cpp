@@ -1,12 +1,7 @@
-#include "sales/sales_posting.h"
-#include "sales/sales_record_sets.h"
 #include "tests/sales/sales_shop.h"
-#include "tests/support/station.h"
+#include "tests/sales/selling_station.h"
 
 #include <gtest/gtest.h>
-
-#include <barrier>
-#include <functional>
 
 namespace veltra::sales {
 namespace {
@@ -14,41 +9,6 @@ namespace {
 constexpr int kInvoicesPerStation = 120;
 
 using test::Station;
-
-// The sales rules and record sets of a station.
-void openSales(shell::Session& session) {
-  installSalesRules(session);
-  salesHeaders(session.sdata()).open();
-  salesLines(session.sdata()).open();
-}
-
-// Posts invoices to the customer, each with one line per item in the order given.
-Station::Work sell(int customer, std::vector<int> items) {
-  return [customer, items](shell::Session& session) {
-    openSales(session);
-    store::RecordSet& headers = session.sdata().recordSet(QStringLiteral("Sales_Main"));
-    store::RecordSet& lines = session.sdata().recordSet(QStringLiteral("Sales_Detial"));
-    for (int invoice = 0; invoice < kInvoicesPerStation; ++invoice) {
-      headers.insert();
-      headers.setValue(QStringLiteral("Costumer_Id"), customer);
-      headers.setValue(QStringLiteral("Costumer_Name"), QStringLiteral("Ali"));
-      headers.save();
-      for (int item : items) {
-        lines.insert();
-        lines.setValue(QStringLiteral("Sub_Catagory_id"), item);
-        lines.setValue(QStringLiteral("Qty"), item);
-        lines.setValue(QStringLiteral("freeqty"), invoice % 2);
-        lines.save();
-      }
-      updateTotal(session);
-      headers.edit();
-      headers.setValue(QStringLiteral("Paid"), invoice % 7);
-      headers.save();
-      if (!postInvoice(session))
-        throw std::runtime_error("an open invoice was not posted");
-    }
-  };
-}
 
 class ConcurrentPostingTest : public testing::TestWithParam<test::Backend> {
 protected:
@@ -61,9 +21,8 @@ TEST_P(ConcurrentPostingTest, TwoStationsSellingTheSameItemsToTheSameCustomerLos
   shop.addItem(1, 10000, 3.5);
   shop.addItem(2, 10000, 1.25);
   const int customer = shop.addCustomer(QStringLiteral("Ali"));
-  std::barrier opened(2);
-  Station first(shop.sdata().dataFolder(), sell(customer, {1, 2}), &opened);
-  Station second(shop.sdata().dataFolder(), sell(customer, {2, 1}), &opened);
+  Station first(shop.sdata().dataFolder(), sell(customer, {1, 2}, kInvoicesPerStation));
+  Station second(shop.sdata().dataFolder(), sell(customer, {2, 1}, kInvoicesPerStation));
   first.start();
   second.start();
   first.wait();
@@ -97,47 +56,23 @@ TEST_P(ConcurrentPostingTest, TwoStationsPostingAndReopeningOneInvoiceDoEachOnce
   updateTotal(shop.session());
   shop.setPaid(4);
 
-  std::barrier step(3);
-  struct Outcome {
-    bool posted = false, reopened = false;
-  };
-  Outcome outcomes[2];
-  const auto onTheLastInvoice = [&step](Outcome& outcome) {
-    return [&step, &outcome](shell::Session& session) {
-      openSales(session);
-      const auto inStep = [&step](const std::function<void()>& action) {
-        step.arrive_and_wait();
-        try {
-          action();
-        } catch (...) {
-          step.arrive_and_drop();
-          throw;
-        }
-      };
-      inStep([&] {
+  const test::TwoStationsOutcome outcome = test::postAndReopenFromTwoStations(
+      shop.sdata().dataFolder(),
+      [](shell::Session& session) {
+        openSales(session);
         salesHeaders(session.sdata()).last();
-        outcome.posted = postInvoice(session);
+        return postInvoice(session);
+      },
+      reopenInvoice,
+      [&] {
+        EXPECT_EQ(shop.itemQuantity(1), 9);
+        EXPECT_EQ(shop.count("Cash_Transection"), 1);
+        EXPECT_EQ(shop.count("Sales_Transection"), 1);
       });
-      step.arrive_and_wait(); // the posting is looked at
-      inStep([&] { outcome.reopened = reopenInvoice(session); });
-    };
-  };
-  Station first(shop.sdata().dataFolder(), onTheLastInvoice(outcomes[0]));
-  Station second(shop.sdata().dataFolder(), onTheLastInvoice(outcomes[1]));
-  first.start();
-  second.start();
-  step.arrive_and_wait(); // both post
-  step.arrive_and_wait();
-  EXPECT_EQ(outcomes[0].posted + outcomes[1].posted, 1);
-  EXPECT_EQ(shop.itemQuantity(1), 9);
-  EXPECT_EQ(shop.count("Cash_Transection"), 1);
-  EXPECT_EQ(shop.count("Sales_Transection"), 1);
-  step.arrive_and_wait(); // both reopen
-  first.wait();
-  second.wait();
-  ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
-  ASSERT_TRUE(second.error.isEmpty()) << second.error.toStdString();
-  EXPECT_EQ(outcomes[0].reopened + outcomes[1].reopened, 1);
+  ASSERT_TRUE(outcome.errors[0].isEmpty()) << outcome.errors[0].toStdString();
+  ASSERT_TRUE(outcome.errors[1].isEmpty()) << outcome.errors[1].toStdString();
+  EXPECT_EQ(outcome.posted, 1);
+  EXPECT_EQ(outcome.reopened, 1);
   EXPECT_EQ(shop.itemQuantity(1), 10);
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Sales_Transection"), 0);

@@ -1,13 +1,8 @@
-#include "sales/sales_posting.h"
-#include "sales/sales_record_sets.h"
-#include "sales/sales_rules.h"
 #include "stock/purchase_posting.h"
+#include "tests/sales/selling_station.h"
 #include "tests/stock/purchase_shop.h"
-#include "tests/support/station.h"
 
 #include <gtest/gtest.h>
-
-#include <barrier>
 
 namespace veltra::stock {
 namespace {
@@ -48,37 +43,6 @@ Station::Work buy(int supplier, std::vector<int> items) {
   };
 }
 
-// Sells the items to the customer, an invoice at a time.
-Station::Work sell(int customer, std::vector<int> items) {
-  return [customer, items](shell::Session& session) {
-    sales::installSalesRules(session);
-    store::RecordSet& headers = sales::salesHeaders(session.sdata());
-    store::RecordSet& lines = sales::salesLines(session.sdata());
-    headers.open();
-    lines.open();
-    for (int invoice = 0; invoice < kInvoicesPerStation; ++invoice) {
-      headers.insert();
-      headers.setValue(QStringLiteral("Costumer_Id"), customer);
-      headers.setValue(QStringLiteral("Costumer_Name"), QStringLiteral("Ali"));
-      headers.save();
-      for (int item : items) {
-        lines.insert();
-        lines.setValue(QStringLiteral("Sub_Catagory_id"), item);
-        lines.setValue(QStringLiteral("Qty"), invoice % 4 + 1);
-        lines.setValue(QStringLiteral("Unit_Prince"), 9);
-        lines.setValue(QStringLiteral("freeqty"), invoice % 2);
-        lines.save();
-      }
-      sales::updateTotal(session);
-      headers.edit();
-      headers.setValue(QStringLiteral("Paid"), invoice % 7);
-      headers.save();
-      if (!sales::postInvoice(session))
-        throw std::runtime_error("an open invoice was not posted");
-    }
-  };
-}
-
 class ConcurrentPurchaseTest : public testing::TestWithParam<test::Backend> {
 protected:
   double total(const QString& sql, int item = 0) {
@@ -102,9 +66,8 @@ TEST_P(ConcurrentPurchaseTest, BuyingAndSellingTheSameItemsAtOnceLosesNothing) {
   shop.addItem(2, 1000, 4);
   const int supplier = shop.addSupplier(QStringLiteral("Noor"));
   const int customer = addCustomer();
-  std::barrier opened(2);
-  Station buyer(shop.sdata().dataFolder(), buy(supplier, {1, 2}), &opened);
-  Station seller(shop.sdata().dataFolder(), sell(customer, {2, 1}), &opened);
+  Station buyer(shop.sdata().dataFolder(), buy(supplier, {1, 2}));
+  Station seller(shop.sdata().dataFolder(), sales::sell(customer, {2, 1}, kInvoicesPerStation));
   buyer.start();
   seller.start();
   buyer.wait();
@@ -145,49 +108,26 @@ TEST_P(ConcurrentPurchaseTest, TwoStationsPostingAndReopeningOnePurchaseDoEachOn
   shop.addLine(1, 2, 5);
   shop.setHeader(QStringLiteral("paid"), 4);
 
-  std::barrier step(3);
-  struct Outcome {
-    bool posted = false, reopened = false;
-  };
-  Outcome outcomes[2];
-  const auto onTheLastPurchase = [&step](Outcome& outcome) {
-    return [&step, &outcome](shell::Session& session) {
-      openPurchases(session);
-      const auto inStep = [&step](const std::function<void()>& action) {
-        step.arrive_and_wait();
-        try {
-          action();
-        } catch (...) {
-          step.arrive_and_drop();
-          throw;
-        }
-      };
-      inStep([&] {
+  const test::TwoStationsOutcome outcome = test::postAndReopenFromTwoStations(
+      shop.sdata().dataFolder(),
+      [](shell::Session& session) {
+        openPurchases(session);
         purchaseHeaders(session.sdata()).last();
-        outcome.posted = postPurchase(session);
+        return postPurchase(session);
+      },
+      [](shell::Session& session) {
+        return unpostPurchase(session, [](const QString&) { return true; });
+      },
+      [&] {
+        EXPECT_EQ(shop.itemQuantity(1), 12);
+        EXPECT_EQ(shop.count("Cash_Transection"), 1);
+        EXPECT_EQ(shop.count("Purchase_Transection"), 1);
+        EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "cr" FROM "Supliers")")), 10);
       });
-      step.arrive_and_wait(); // the posting is looked at
-      inStep(
-          [&] { outcome.reopened = unpostPurchase(session, [](const QString&) { return true; }); });
-    };
-  };
-  Station first(shop.sdata().dataFolder(), onTheLastPurchase(outcomes[0]));
-  Station second(shop.sdata().dataFolder(), onTheLastPurchase(outcomes[1]));
-  first.start();
-  second.start();
-  step.arrive_and_wait(); // both post
-  step.arrive_and_wait();
-  EXPECT_EQ(outcomes[0].posted + outcomes[1].posted, 1);
-  EXPECT_EQ(shop.itemQuantity(1), 12);
-  EXPECT_EQ(shop.count("Cash_Transection"), 1);
-  EXPECT_EQ(shop.count("Purchase_Transection"), 1);
-  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "cr" FROM "Supliers")")), 10);
-  step.arrive_and_wait(); // both reopen
-  first.wait();
-  second.wait();
-  ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
-  ASSERT_TRUE(second.error.isEmpty()) << second.error.toStdString();
-  EXPECT_EQ(outcomes[0].reopened + outcomes[1].reopened, 1);
+  ASSERT_TRUE(outcome.errors[0].isEmpty()) << outcome.errors[0].toStdString();
+  ASSERT_TRUE(outcome.errors[1].isEmpty()) << outcome.errors[1].toStdString();
+  EXPECT_EQ(outcome.posted, 1);
+  EXPECT_EQ(outcome.reopened, 1);
   EXPECT_EQ(shop.itemQuantity(1), 10);
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Purchase_Transection"), 0);

@@ -7,6 +7,7 @@
 
 #include <QThread>
 
+#include <array>
 #include <barrier>
 #include <functional>
 
@@ -14,27 +15,19 @@ namespace veltra::test {
 
 // A second workstation on the same database: its own data module, connections, record sets
 // and session (the balance and item rules in place), running `work` on its own thread. An
-// exception `work` throws ends up in `error`. Stations given one `opened` barrier start
-// their work together, once every one of them has opened the database: opening installs
-// the schema, whose statements lock whole tables against a posting under way.
+// exception `work` throws ends up in `error`.
 class Station : public QThread {
 public:
   using Work = std::function<void(shell::Session&)>;
-  Station(const QString& dataFolder, Work work, std::barrier<>* opened = nullptr)
-      : dataFolder_(dataFolder), work_(std::move(work)), opened_(opened) {}
+  Station(const QString& dataFolder, Work work) : dataFolder_(dataFolder), work_(std::move(work)) {}
   QString error;
 
 protected:
   void run() override {
-    bool arrived = false;
     try {
       store::DataModule sdata(dataFolder_);
       sdata.openCompanyDatabase();
       sdata.openMainDatabase();
-      if (opened_) {
-        arrived = true;
-        opened_->arrive_and_wait();
-      }
       shell::Session session(sdata);
       session.users().open();
       session.signedIn(QStringLiteral("Veltra Admin"), 1, 0);
@@ -43,15 +36,60 @@ protected:
       work_(session);
     } catch (const std::exception& failure) {
       error = QString::fromUtf8(failure.what());
-      if (opened_ && !arrived)
-        opened_->arrive_and_drop();
     }
   }
 
 private:
   QString dataFolder_;
   Work work_;
-  std::barrier<>* opened_;
 };
+
+// What two workstations did when they pressed "Save" together on one open document, then
+// "Edit" together.
+struct TwoStationsOutcome {
+  int posted = 0;
+  int reopened = 0;
+  std::array<QString, 2> errors;
+};
+
+// Two workstations on the database's last open document (every new workstation opens the
+// last one): both `post` it at once, then `afterPosting` runs on the test's thread while they
+// wait, then both `reopen` it at once. `post` finds the document itself.
+inline TwoStationsOutcome postAndReopenFromTwoStations(
+    const QString& dataFolder, const std::function<bool(shell::Session&)>& post,
+    const std::function<bool(shell::Session&)>& reopen, const std::function<void()>& afterPosting) {
+  std::barrier step(3);
+  std::array<bool, 2> posted{}, reopened{};
+  const auto station = [&](int index) {
+    return [&, index](shell::Session& session) {
+      // A station that fails leaves the steps, so that the others do not wait for it.
+      const auto inStep = [&step](const std::function<void()>& action) {
+        step.arrive_and_wait();
+        try {
+          action();
+        } catch (...) {
+          step.arrive_and_drop();
+          throw;
+        }
+      };
+      inStep([&] { posted[size_t(index)] = post(session); });
+      step.arrive_and_wait(); // the posting is looked at
+      inStep([&] { reopened[size_t(index)] = reopen(session); });
+    };
+  };
+  Station first(dataFolder, station(0));
+  Station second(dataFolder, station(1));
+  first.start();
+  second.start();
+  step.arrive_and_wait(); // both post
+  step.arrive_and_wait();
+  afterPosting();
+  step.arrive_and_wait(); // both reopen
+  first.wait();
+  second.wait();
+  return {int(posted[0]) + int(posted[1]),
+          int(reopened[0]) + int(reopened[1]),
+          {first.error, second.error}};
+}
 
 } // namespace veltra::test
