@@ -1,8 +1,9 @@
 // Posting and reopening a 20-line credit invoice for a customer with a salesman, and posting a
 // 20-line purchase on account with cost averaging, each against the same rows written as bare
-// SQL (the ratio to those is printed as "toBare"): on a copy of the generated shop (SQLite, full
-// durability), and on PostgreSQL when VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's
-// cluster.conf: host, port, user, password), filled with a shop of the same size.
+// SQL (the ratio of the means is printed as "toBare", each median as "median_ms"): on a copy
+// of the generated shop (SQLite, full durability), and on PostgreSQL when
+// VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's cluster.conf: host, port, user,
+// password), filled with a shop of the same size.
 #include "generated_database.h"
 
 #include "accounts/party_ledger.h"
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -201,12 +203,22 @@ std::map<std::pair<QString, Engine>, double>& bareMilliseconds() {
   return means;
 }
 
-// Times the measured part of each iteration, for the ratio to the bare writes.
+// Times the measured part of each iteration, for the ratio to the bare writes and the median.
 struct Stopwatch {
   QElapsedTimer timer;
   qint64 nanoseconds = 0;
+  std::vector<qint64> each;
   void start() { timer.start(); }
-  void stop() { nanoseconds += timer.nsecsElapsed(); }
+  void stop() {
+    each.push_back(timer.nsecsElapsed());
+    nanoseconds += each.back();
+  }
+  void reportMedian(benchmark::State& state) {
+    if (each.empty())
+      return;
+    std::nth_element(each.begin(), each.begin() + std::ptrdiff_t(each.size() / 2), each.end());
+    state.counters["median_ms"] = double(each[each.size() / 2]) / 1e6;
+  }
   double meanMilliseconds(const benchmark::State& state) const {
     return state.iterations() == 0 ? 0 : nanoseconds / 1e6 / double(state.iterations());
   }
@@ -260,6 +272,7 @@ void measurePosting(benchmark::State& state, Engine engine, std::uint64_t firstN
     statements = shop->main().statementCount() - before;
   }
   state.counters["statements"] = double(statements);
+  stopwatch.reportMedian(state);
   if (!document.isEmpty())
     stopwatch.reportRatio(state, document, engine);
 }
@@ -309,6 +322,7 @@ void bareWrites(benchmark::State& state, Engine engine) {
     transaction.commit();
     stopwatch.stop();
   }
+  stopwatch.reportMedian(state);
   stopwatch.recordBare(state, QStringLiteral("invoice"), engine);
 }
 BENCHMARK_CAPTURE(bareWrites, Sqlite, Engine::Sqlite)
@@ -386,6 +400,7 @@ void barePurchaseWrites(benchmark::State& state, Engine engine) {
     transaction.commit();
     stopwatch.stop();
   }
+  stopwatch.reportMedian(state);
   stopwatch.recordBare(state, QStringLiteral("purchase"), engine);
 }
 BENCHMARK_CAPTURE(barePurchaseWrites, Sqlite, Engine::Sqlite)

@@ -13,7 +13,7 @@ namespace {
 
 using store::RecordSet;
 
-// The screen's own company settings, read fresh for each use.
+// The screen's own company settings.
 struct ScreenSettings {
   bool oneLinePerItem = false;   // `salesiteminsert`
   bool lastSalePrice = false;    // `lastsalesprice`
@@ -21,14 +21,13 @@ struct ScreenSettings {
 };
 
 ScreenSettings readScreenSettings(store::DataModule& sdata) {
-  const store::QueryResult company = sdata.companyAdo().query(QStringLiteral(
-      R"(SELECT "salesiteminsert", "lastsalesprice", "salesmanmsg" FROM "Company")"));
+  const store::QueryResult& company = sdata.companyRow();
   ScreenSettings settings;
   if (company.isEmpty())
     return settings;
-  settings.oneLinePerItem = company.value(0, 0).toBool();
-  settings.lastSalePrice = company.value(0, 1).toBool();
-  settings.salesmanRequired = company.value(0, 2).toBool();
+  settings.oneLinePerItem = company.value(0, u"salesiteminsert").toBool();
+  settings.lastSalePrice = company.value(0, u"lastsalesprice").toBool();
+  settings.salesmanRequired = company.value(0, u"salesmanmsg").toBool();
   return settings;
 }
 

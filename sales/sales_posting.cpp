@@ -218,7 +218,7 @@ bool postInvoice(shell::Session& session) {
   const std::optional<QueryResult> claimed = posting.claim(0, 1, kHeaderColumns);
   if (!claimed) {
     // Posted already, here or at another workstation: show it as it now is.
-    headers.refresh();
+    headers.rereadCurrentRow();
     return false;
   }
   const QueryResult& header = *claimed;
@@ -254,7 +254,7 @@ bool postInvoice(shell::Session& session) {
              session);
   copyHeaderToLines(main, header, invoice, account.isEmpty() ? QVariant() : account.value(0, 6));
   posting.commit();
-  headers.refresh();
+  headers.rereadCurrentRow();
   salesLines(sdata).reopen();
   return true;
 }
@@ -268,12 +268,12 @@ bool reopenInvoice(shell::Session& session) {
   posting::DocumentPosting posting(main, salesInvoice(headers.integer(u"Sales_Main_Id")));
   if (!posting.claim(1, 0, {QStringLiteral("Sales_Main_Id")},
                      {{QStringLiteral("print"), 0}, {QStringLiteral("salesmancommisiona"), 0}})) {
-    headers.refresh();
+    headers.rereadCurrentRow();
     return false;
   }
   posting.reverseRecorded();
   posting.commit();
-  headers.refresh();
+  headers.rereadCurrentRow();
   return true;
 }
 

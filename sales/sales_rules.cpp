@@ -140,15 +140,14 @@ void setAmounts(RecordSet& header, const LineTotals& totals) {
 } // namespace
 
 SalesSettings SalesSettings::read(store::DataModule& sdata) {
-  const store::QueryResult company = sdata.companyAdo().query(
-      QStringLiteral(R"(SELECT "qtymsg", "salestax", "SalesScreenType", "POSID" FROM "Company")"));
+  const store::QueryResult& company = sdata.companyRow();
   SalesSettings settings;
   if (company.isEmpty())
     return settings;
-  settings.quantityMessage = company.value(0, 0).toBool();
-  settings.taxRate = store::asNumber(company.value(0, 1));
-  settings.pointOfSale = company.value(0, 2).toInt() == 1;
-  settings.stationId = company.value(0, 3).toInt();
+  settings.quantityMessage = company.value(0, u"qtymsg").toBool();
+  settings.taxRate = store::asNumber(company.value(0, u"salestax"));
+  settings.pointOfSale = company.value(0, u"SalesScreenType").toInt() == 1;
+  settings.stationId = company.value(0, u"POSID").toInt();
   return settings;
 }
 

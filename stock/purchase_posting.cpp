@@ -86,7 +86,7 @@ void showChanges(store::DataModule& sdata) {
   if (store::RecordSet& suppliers = sdata.recordSet(QStringLiteral("Supliers"));
       suppliers.isOpen() && !suppliers.isEditing())
     suppliers.refresh();
-  purchaseHeaders(sdata).refresh();
+  purchaseHeaders(sdata).rereadCurrentRow();
 }
 
 } // namespace
@@ -145,7 +145,7 @@ bool postPurchase(shell::Session& session) {
       posting.claim(0, 1, kHeaderColumns, {{QStringLiteral("print"), 1}});
   if (!claimed) {
     // Posted already, here or at another workstation: show it as it now is.
-    headers.refresh();
+    headers.rereadCurrentRow();
     return false;
   }
   const QueryResult& header = *claimed;
@@ -170,7 +170,7 @@ bool unpostPurchase(shell::Session& session, const Confirm& confirm) {
   posting::DocumentPosting posting(sdata.markitingAdo(),
                                    purchaseInvoice(headers.integer(u"Purchase_Main_Id")));
   if (!posting.claim(1, 0, {QStringLiteral("Purchase_Main_Id")}, {{QStringLiteral("print"), 0}})) {
-    headers.refresh();
+    headers.rereadCurrentRow();
     return false;
   }
   posting.reverseRecorded();

@@ -96,14 +96,13 @@ void totalLines(store::Connection& main, RecordSet& header, const QVariant& invo
 } // namespace
 
 PurchaseSettings PurchaseSettings::read(store::DataModule& sdata) {
-  const store::QueryResult company = sdata.companyAdo().query(
-      QStringLiteral(R"(SELECT "purchaseprice", "salestax", "POSID" FROM "Company")"));
+  const store::QueryResult& company = sdata.companyRow();
   PurchaseSettings settings;
   if (company.isEmpty())
     return settings;
-  settings.averageCost = company.value(0, 0).toBool();
-  settings.taxRate = store::asNumber(company.value(0, 1));
-  settings.stationId = company.value(0, 2).toInt();
+  settings.averageCost = company.value(0, u"purchaseprice").toBool();
+  settings.taxRate = store::asNumber(company.value(0, u"salestax"));
+  settings.stationId = company.value(0, u"POSID").toInt();
   return settings;
 }
 

@@ -17,6 +17,12 @@ const auto kSqliteDriver = QStringLiteral("QSQLITE");
 const auto kPostgresDriver = QStringLiteral("QPSQL");
 const auto kOdbcDriver = QStringLiteral("QODBC");
 
+// A statement that only reads: SELECT as its first word.
+bool isPlainRead(const QString& sql) {
+  const QStringView text = QStringView(sql).trimmed();
+  return text.startsWith(u"SELECT", Qt::CaseInsensitive);
+}
+
 QString engineText(const QSqlError& error) {
   const QString text = error.text().trimmed();
   return text.isEmpty() ? QStringLiteral("unknown database error") : text;
@@ -184,6 +190,8 @@ QSqlQuery& Connection::preparedQuery(const QString& sql) {
 template <typename Read>
 auto Connection::run(const QString& sql, const SqlParameters& parameters, Read read) {
   ++statementCount_;
+  if (!isPlainRead(sql))
+    ++changeCount_;
   // A statement without values runs directly: PostgreSQL prepares only queries and
   // data changes, not DDL or settings.
   if (parameters.isEmpty()) {

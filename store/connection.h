@@ -75,6 +75,9 @@ public:
 
   // How many statements this connection has sent, for counting a posting's round trips.
   qint64 statementCount() const { return statementCount_; }
+  // How many statements other than plain reads (SELECT) this connection has sent: what was
+  // read from it is still current while this stays the same, unless another program wrote.
+  qint64 changeCount() const { return changeCount_; }
 
 private:
   Connection(QString name, QString target);
@@ -88,6 +91,7 @@ private:
   const SqlDialect* dialect_;
   int transactionDepth_ = 0;
   qint64 statementCount_ = 0;
+  qint64 changeCount_ = 0;
   static constexpr size_t kPreparedLimit = 256;
   std::map<QString, std::unique_ptr<QSqlQuery>> prepared_; // by SQL text
   int nextListenerId_ = 0;

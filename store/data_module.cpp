@@ -66,6 +66,7 @@ void DataModule::openCompanyDatabase() {
   const QString path = companyFilePath();
   if (!QFileInfo::exists(path))
     createOwnerOnlyFile(path);
+  companyRow_.reset();
   std::unique_ptr<Connection> company = Connection::openSqliteFile(companyConnection_, path, false);
   // A company database that has lost its settings row would otherwise start the
   // workstation as a new shop on a new local database, whatever it worked on before.
@@ -85,6 +86,15 @@ Connection& DataModule::companyAdo() {
   if (!company_)
     throw Error(QStringLiteral("The company database is not open."));
   return *company_;
+}
+
+const QueryResult& DataModule::companyRow() {
+  Connection& company = companyAdo();
+  if (!companyRow_ || companyRowChangeCount_ != company.changeCount()) {
+    companyRow_ = company.query(QStringLiteral(R"(SELECT * FROM "Company")"));
+    companyRowChangeCount_ = company.changeCount();
+  }
+  return *companyRow_;
 }
 
 std::unique_ptr<Connection> DataModule::connectMain(const MainDatabaseSettings& settings) const {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace veltra::store {
 
@@ -30,6 +31,9 @@ public:
   // cannot be written or an existing company database has lost its settings row.
   void openCompanyDatabase();
   Connection& companyAdo();
+  // The workstation's settings row, read once and again only after a statement on the
+  // company database may have changed it; no rows when the row is missing.
+  const QueryResult& companyRow();
 
   // Opens the main database of the kind the company row names, bringing its tables up to
   // date and creating the first user of an empty database. A failure throws ConnectionError
@@ -56,6 +60,8 @@ private:
   QString mainConnection_;
   std::unique_ptr<Connection> company_;
   std::unique_ptr<Connection> main_;
+  std::optional<QueryResult> companyRow_;
+  qint64 companyRowChangeCount_ = 0; // the company connection's changeCount() when read
   // Declared last: record sets go before the connections they listen to.
   std::map<QString, std::unique_ptr<RecordSet>> recordSets_; // by lower-cased name
 };

@@ -168,6 +168,20 @@ bool RecordSet::refresh() {
   return !current.isNull() && locate(key->name, current);
 }
 
+bool RecordSet::rereadCurrentRow() {
+  if (!isOpen() || isEmpty() || keyIndex_ < 0)
+    return refresh();
+  save();
+  std::optional<Row> stored = fetchByKey(keyOf(currentRowData()));
+  if (!stored) {
+    refresh();
+    return false;
+  }
+  currentRowData() = std::move(*stored);
+  Q_EMIT currentChanged();
+  return true;
+}
+
 void RecordSet::first() {
   requireOpen();
   saveIfEditing();

@@ -75,6 +75,10 @@ public:
   // Saves a change in progress and fetches again, back on the current row; false when that
   // row is gone (or the set was closed, or has no key to find it by).
   bool refresh();
+  // Saves a change in progress and reads the current row again, after an operation changed
+  // it in the database; the other rows stay as they were fetched. False when the row is gone
+  // (the set is then fetched again, as refresh() does).
+  bool rereadCurrentRow();
   void first();
   void last();
   void next();

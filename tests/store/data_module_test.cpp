@@ -94,6 +94,22 @@ TEST(DataModule, EveryDatabaseFileIsReadableByItsOwnerOnly) {
         << file.toStdString();
 }
 
+// The settings row is read once, and again after anything wrote to the company database.
+TEST(DataModule, TheSettingsRowIsReadOnceUntilTheCompanyDatabaseChanges) {
+  QTemporaryDir folder;
+  DataModule sdata(folder.path());
+  sdata.openCompanyDatabase();
+  Connection& company = sdata.companyAdo();
+  EXPECT_EQ(sdata.companyRow().value(0, u"POSID").toInt(), 1);
+  const qint64 afterFirstRead = company.statementCount();
+  EXPECT_EQ(sdata.companyRow().value(0, u"Compnayname").toString(), QStringLiteral("VeltraSoft"));
+  EXPECT_EQ(company.statementCount(), afterFirstRead);
+
+  company.execute(QStringLiteral(R"(UPDATE "Company" SET "POSID" = 7, "Compnayname" = 'Ali''s')"));
+  EXPECT_EQ(sdata.companyRow().value(0, u"POSID").toInt(), 7);
+  EXPECT_EQ(sdata.companyRow().value(0, u"Compnayname").toString(), QStringLiteral("Ali's"));
+}
+
 TEST(DataModule, ReopeningAFolderAddsNoSecondRowOrUser) {
   QTemporaryDir folder;
   for (int i = 0; i < 2; ++i) {

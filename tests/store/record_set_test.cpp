@@ -296,6 +296,29 @@ TEST_P(RecordSetTest, RefreshSavesReadsAgainAndStaysOnTheRowWhileItIsThere) {
   EXPECT_TRUE(closed->isOpen());
 }
 
+// After an operation changed the current row in the database, only that row is read again:
+// it shows the change where it stands, and the set is not fetched anew.
+TEST_P(RecordSetTest, RereadingTheCurrentRowShowsItsChangeInPlace) {
+  addCustomers({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+  auto customers = recordSet(QStringLiteral("Costumers"));
+  customers->open();
+  customers->next();
+  db->execute(QStringLiteral(R"(UPDATE "Costumers" SET "Costumer_Phone" = 'it''s 555')"));
+  const qint64 before = db->statementCount();
+
+  EXPECT_TRUE(customers->rereadCurrentRow());
+  EXPECT_EQ(db->statementCount() - before, 1);
+  EXPECT_EQ(customers->text(u"Costumer_name"), QStringLiteral("Bob"));
+  EXPECT_EQ(customers->text(u"Costumer_Phone"), QStringLiteral("it's 555"));
+  customers->next(); // held as fetched before
+  EXPECT_EQ(customers->text(u"Costumer_Phone"), QString());
+
+  db->execute(QStringLiteral(R"(DELETE FROM "Costumers" WHERE "Costumer_name" = 'Cy')"));
+  EXPECT_FALSE(customers->rereadCurrentRow());
+  EXPECT_EQ(walkForward(*customers, QStringLiteral("Costumer_name")),
+            (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+}
+
 TEST_P(RecordSetTest, LocateMovesOnAHitAndStaysOnAMiss) {
   addItems(500);
   auto items = recordSet(QStringLiteral("Stock"));
