@@ -13,7 +13,8 @@ project_folder=$PWD
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  libgl-dev libx11-dev unixodbc-dev libssl-dev libcups2-dev fonts-dejavu-core
+  libgl-dev libx11-dev unixodbc-dev libssl-dev libcups2-dev libsqlite3-dev fonts-dejavu-core
+  postgresql-client
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

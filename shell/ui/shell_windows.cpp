@@ -3,6 +3,7 @@
 #include "shell/ui/login_window.h"
 #include "shell/ui/password_window.h"
 #include "shell/ui/users_window.h"
+#include "store/ui/backup_window.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,9 @@ void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, 
                [&session](QWidget* parent) { return new UsersWindow(session, parent); });
   registry.add(QStringLiteral("Password Change"),
                [&session](QWidget* parent) { return new PasswordWindow(session, parent); });
+  registry.add(QStringLiteral("Backup Setup"), [&session](QWidget* parent) {
+    return new store::BackupWindow(session.sdata(), parent);
+  });
 
   QObject::connect(&mainWindow, &MainWindow::firstShown, &mainWindow, [&registry] {
     registry.show(QStringLiteral("Login"), ui::WindowRegistry::Mode::Modal);

@@ -1,0 +1,25 @@
+#include "shell/ui/file_choosers.h"
+
+#include <QFileDialog>
+
+namespace veltra::ui {
+
+namespace {
+FileChoices* testAnswers = nullptr;
+} // namespace
+
+void answerFileChoicesWith(FileChoices* answers) { testAnswers = answers; }
+
+QString chooseFolder(QWidget* parent, const QString& title, const QString& start) {
+  if (testAnswers)
+    return (*testAnswers)(title);
+  return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) {
+  if (testAnswers)
+    return (*testAnswers)(title);
+  return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+} // namespace veltra::ui
