@@ -4,7 +4,7 @@
 
 namespace veltra::sales {
 
-// The company settings the sales rules read, fresh for each use.
+// The company settings the sales rules read, from the settings row the data module keeps.
 struct SalesSettings {
   bool quantityMessage = false; // `qtymsg`: refuse a line over the stock
   double taxRate = 0;           // `salestax`, percent

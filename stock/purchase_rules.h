@@ -4,7 +4,8 @@
 
 namespace veltra::stock {
 
-// The company settings the purchase rules and posting read, fresh for each use.
+// The company settings the purchase rules and posting read, from the settings row the data
+// module keeps.
 struct PurchaseSettings {
   bool averageCost = false; // `purchaseprice`: "Calculate Average Price in Stock"
   double taxRate = 0;       // `salestax`, percent
