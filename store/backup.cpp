@@ -24,9 +24,7 @@ const QStringList kMainTables{QStringLiteral("Stock"),        QStringLiteral("Co
 
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("d-M-yyyy")); }
 
-QString inFolder(const QString& folder, const QString& name) {
-  return QDir(folder).filePath(name);
-}
+QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 std::vector<BackupCopy> copyLocalDatabase(DataModule& sdata, const BackupFolders& folders,
                                           const QDate& today) {
@@ -54,7 +52,7 @@ std::vector<BackupCopy> copyLocalDatabase(DataModule& sdata, const BackupFolders
 }
 
 std::vector<BackupCopy> dumpToFolders(DataModule& sdata, const BackupFolders& folders,
-                                           const QDate& today) {
+                                      const QDate& today) {
   const MainDatabaseSettings server = readMainDatabaseSettings(sdata.companyAdo());
   if (!folders.local.isEmpty())
     QFile::remove(inFolder(folders.local, QStringLiteral("VeltraData.bak")));
@@ -96,8 +94,10 @@ QString restoreLocalDatabase(DataModule& sdata, const QString& file, const QDate
     throw Refusal(error.message());
   }
   const QFileInfo main(mainFile);
-  const QString kept = main.dir().filePath(QStringLiteral("%1-%2.%3").arg(
-      main.completeBaseName(), now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")), main.suffix()));
+  const QString kept = main.dir().filePath(
+      QStringLiteral("%1-%2.%3")
+          .arg(main.completeBaseName(), now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")),
+               main.suffix()));
   sdata.closeMainDatabase();
   try {
     // The log goes with its database: it may hold postings not yet written into the file.
@@ -130,10 +130,9 @@ QString restoreServerDatabase(DataModule& sdata, const QString& file, const QDat
   };
   std::unique_ptr<Connection> administration;
   try {
-    administration =
-        Connection::openPostgres(QStringLiteral("veltra-restore"),
-                                 ServerAddress::parse(server.server), QStringLiteral("postgres"),
-                                 server.userName, server.password);
+    administration = Connection::openPostgres(
+        QStringLiteral("veltra-restore"), ServerAddress::parse(server.server),
+        QStringLiteral("postgres"), server.userName, server.password);
     // Renaming fails while another workstation is connected: nothing is changed then.
     administration->execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
                                 .arg(SqlDialect::quote(server.database), SqlDialect::quote(kept)));
@@ -174,10 +173,10 @@ void writeBackupFolders(Connection& main, const BackupFolders& folders) {
                      R"("googledrive" = :cloud)"),
       values);
   if (changed == 0)
-    main.execute(
-        QStringLiteral(R"(INSERT INTO "Backupdb" ("id", "localdrive", "flashdirve", "googledrive") )"
-                       R"(VALUES (1, :local, :flash, :cloud))"),
-        values);
+    main.execute(QStringLiteral(
+                     R"(INSERT INTO "Backupdb" ("id", "localdrive", "flashdirve", "googledrive") )"
+                     R"(VALUES (1, :local, :flash, :cloud))"),
+                 values);
 }
 
 std::vector<BackupCopy> backUpMainDatabase(DataModule& sdata, const BackupFolders& folders,

@@ -45,8 +45,9 @@ ToolRun runTool(const QString& program, const QStringList& arguments,
 
 QStringList connectionArguments(const MainDatabaseSettings& server) {
   const ServerAddress address = ServerAddress::parse(server.server);
-  return {QStringLiteral("--host"),     address.host,    QStringLiteral("--port"),
-          QString::number(address.port), QStringLiteral("--username"), server.userName,
+  return {QStringLiteral("--host"),       address.host,
+          QStringLiteral("--port"),       QString::number(address.port),
+          QStringLiteral("--username"),   server.userName,
           QStringLiteral("--no-password")};
 }
 
@@ -55,12 +56,12 @@ QStringList connectionArguments(const MainDatabaseSettings& server) {
 void dumpServerDatabase(const MainDatabaseSettings& server, const QString& file) {
   const QString partial = file + QStringLiteral(".partial");
   QFile::remove(partial);
-  const ToolRun dump = runTool(
-      QStringLiteral("pg_dump"),
-      connectionArguments(server) + QStringList{QStringLiteral("--format=custom"),
-                                                QStringLiteral("--file"), partial,
-                                                QStringLiteral("--dbname"), server.database},
-      server.password);
+  const ToolRun dump =
+      runTool(QStringLiteral("pg_dump"),
+              connectionArguments(server) +
+                  QStringList{QStringLiteral("--format=custom"), QStringLiteral("--file"), partial,
+                              QStringLiteral("--dbname"), server.database},
+              server.password);
   if (!dump.succeeded) {
     QFile::remove(partial);
     throw Error(dump.errors);
@@ -92,10 +93,9 @@ void restoreServerDump(const MainDatabaseSettings& server, const QString& databa
                        const QString& file) {
   const ToolRun restore = runTool(
       QStringLiteral("pg_restore"),
-      connectionArguments(server) + QStringList{QStringLiteral("--no-owner"),
-                                                QStringLiteral("--exit-on-error"),
-                                                QStringLiteral("--dbname"), database,
-                                                QFileInfo(file).absoluteFilePath()},
+      connectionArguments(server) +
+          QStringList{QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"),
+                      QStringLiteral("--dbname"), database, QFileInfo(file).absoluteFilePath()},
       server.password);
   if (!restore.succeeded)
     throw Error(restore.errors);

@@ -45,10 +45,10 @@ QString integrityOf(sqlite3* database) {
       SQLITE_OK)
     return sqliteText(database);
   const int step = sqlite3_step(statement);
-  QString result = step == SQLITE_ROW
-                       ? QString::fromUtf8(
-                             reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
-                       : sqliteText(database);
+  QString result =
+      step == SQLITE_ROW
+          ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+          : sqliteText(database);
   sqlite3_finalize(statement);
   return result;
 }

@@ -48,16 +48,22 @@ std::map<QString, QStringList> snapshot(Connection& main) {
 // ledger row, the stock and the customer's totals, in one transaction.
 void recordSale(Connection& main, int invoice, double quantity) {
   Transaction transaction(main);
-  main.execute(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Sales_Main_Id", "Costumer_Id", "Net_Amount", "Save1") )"
-                              R"(VALUES (:invoice, 1, :amount, 1))"),
-               {{QStringLiteral("invoice"), invoice}, {QStringLiteral("amount"), quantity * 2.5}});
-  main.execute(QStringLiteral(R"(INSERT INTO "Sales_Transection" ("Costumer_id", "DR", "sales_main_id", "Description") )"
-                              R"(VALUES (1, :amount, :invoice, 'Sale ''quoted'' ملح'))"),
-               {{QStringLiteral("invoice"), invoice}, {QStringLiteral("amount"), quantity * 2.5}});
-  main.execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = "Qty" - :q WHERE "Sub_Catagory_id" = 1)"),
-               {{QStringLiteral("q"), quantity}});
-  main.execute(QStringLiteral(R"(UPDATE "Costumers" SET "dr" = "dr" + :amount WHERE "Costumer_id" = 1)"),
-               {{QStringLiteral("amount"), quantity * 2.5}});
+  main.execute(
+      QStringLiteral(
+          R"(INSERT INTO "Sales_Main" ("Sales_Main_Id", "Costumer_Id", "Net_Amount", "Save1") )"
+          R"(VALUES (:invoice, 1, :amount, 1))"),
+      {{QStringLiteral("invoice"), invoice}, {QStringLiteral("amount"), quantity * 2.5}});
+  main.execute(
+      QStringLiteral(
+          R"(INSERT INTO "Sales_Transection" ("Costumer_id", "DR", "sales_main_id", "Description") )"
+          R"(VALUES (1, :amount, :invoice, 'Sale ''quoted'' ملح'))"),
+      {{QStringLiteral("invoice"), invoice}, {QStringLiteral("amount"), quantity * 2.5}});
+  main.execute(
+      QStringLiteral(R"(UPDATE "Stock" SET "Qty" = "Qty" - :q WHERE "Sub_Catagory_id" = 1)"),
+      {{QStringLiteral("q"), quantity}});
+  main.execute(
+      QStringLiteral(R"(UPDATE "Costumers" SET "dr" = "dr" + :amount WHERE "Costumer_id" = 1)"),
+      {{QStringLiteral("amount"), quantity * 2.5}});
   transaction.commit();
 }
 
@@ -76,22 +82,23 @@ protected:
   ~BackupTest() override {
     // A restore on the server keeps the replaced database under a dated name.
     if (!keptServerDatabase_.isEmpty() && GetParam() == Backend::PostgreSql)
-      adminConnection()->execute(
-          QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(SqlDialect::quote(keptServerDatabase_)));
+      adminConnection()->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                                     .arg(SqlDialect::quote(keptServerDatabase_)));
   }
 
   std::unique_ptr<Connection> adminConnection() {
     const MainDatabaseSettings server = shop_.database().mainSettings();
-    return Connection::openPostgres(test::uniqueConnectionName(), ServerAddress::parse(server.server),
-                                    QStringLiteral("postgres"), server.userName, server.password);
+    return Connection::openPostgres(test::uniqueConnectionName(),
+                                    ServerAddress::parse(server.server), QStringLiteral("postgres"),
+                                    server.userName, server.password);
   }
 
   // The copy a backup into the local folder makes under the database's own name.
   QString backupFile(const QDate& day) const {
     return QDir(folder_.path())
-        .filePath(GetParam() == Backend::Sqlite ? DataModule::mainFileName
-                                                : day.toString(QStringLiteral("d-M-yyyy")) +
-                                                      QStringLiteral(".bak"));
+        .filePath(GetParam() == Backend::Sqlite
+                      ? DataModule::mainFileName
+                      : day.toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(".bak"));
   }
 
   std::vector<BackupCopy> backUp(const BackupFolders& folders, const QDate& day = kTuesday) {
@@ -110,7 +117,8 @@ TEST_P(BackupTest, RestoringABackupGivesBackItsRowsAndKeepsTheReplacedDatabase) 
     ASSERT_TRUE(copy.failure.isEmpty()) << copy.failure.toStdString();
 
   recordSale(shop_.main(), 6, 3);
-  shop_.main().execute(QStringLiteral(R"(DELETE FROM "Sales_Transection" WHERE "sales_main_id" = 2)"));
+  shop_.main().execute(
+      QStringLiteral(R"(DELETE FROM "Sales_Transection" WHERE "sales_main_id" = 2)"));
   const std::map<QString, QStringList> changed = snapshot(shop_.main());
 
   const QString kept = restoreMainDatabase(shop_.sdata(), backupFile(kTuesday),
@@ -128,8 +136,9 @@ TEST_P(BackupTest, RestoringABackupGivesBackItsRowsAndKeepsTheReplacedDatabase) 
   } else {
     MainDatabaseSettings server = shop_.database().mainSettings();
     EXPECT_EQ(kept, server.database + QStringLiteral("_20240306_093015"));
-    replaced = Connection::openPostgres(test::uniqueConnectionName(), ServerAddress::parse(server.server),
-                                        kept, server.userName, server.password);
+    replaced =
+        Connection::openPostgres(test::uniqueConnectionName(), ServerAddress::parse(server.server),
+                                 kept, server.userName, server.password);
   }
   EXPECT_EQ(snapshot(*replaced), changed);
 }
@@ -142,14 +151,14 @@ TEST_P(BackupTest, AFileThatIsNoBackupIsRefusedAndNothingChanges) {
   file.close();
   const std::map<QString, QStringList> before = snapshot(shop_.main());
 
-  for (const QString& chosen :
-       {text, QDir(folder_.path()).filePath(QStringLiteral("missing.bak"))})
+  for (const QString& chosen : {text, QDir(folder_.path()).filePath(QStringLiteral("missing.bak"))})
     EXPECT_THROW(restoreMainDatabase(shop_.sdata(), chosen, QDateTime::currentDateTime()), Refusal)
         << chosen.toStdString();
   ASSERT_TRUE(shop_.sdata().isMainDatabaseOpen());
   EXPECT_EQ(snapshot(shop_.main()), before);
-  EXPECT_EQ(QDir(shop_.database().dataFolder()).entryList({QStringLiteral("Zizurariz2-*")}, QDir::Files),
-            QStringList());
+  EXPECT_EQ(
+      QDir(shop_.database().dataFolder()).entryList({QStringLiteral("Zizurariz2-*")}, QDir::Files),
+      QStringList());
 }
 
 TEST_P(BackupTest, ACopyThatCannotBeMadeSaysWhichFolderAndWhy) {
@@ -177,7 +186,8 @@ TEST_P(BackupTest, ACopyThatCannotBeMadeSaysWhichFolderAndWhy) {
     // The first failure stops the rest, in the error's own words.
     EXPECT_EQ(outcome, (std::vector<std::pair<QString, bool>>{{messages::localDrive, true},
                                                               {messages::flashDisk, false}}));
-    EXPECT_TRUE(copies.back().failure.startsWith(QStringLiteral("pg_dump error raised, with message : ")))
+    EXPECT_TRUE(
+        copies.back().failure.startsWith(QStringLiteral("pg_dump error raised, with message : ")))
         << copies.back().failure.toStdString();
     EXPECT_TRUE(QDir(cloud.path()).isEmpty());
   }
@@ -211,13 +221,16 @@ TEST_P(BackupTest, ABackupTakenWhileAnotherStationPostsHoldsWholePostings) {
   shop_.sdata().openMainDatabase();
   // Each posting is in the copy whole or not at all: headers, ledger rows, stock and
   // customer totals all agree.
-  const double invoices = asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Main")")));
+  const double invoices =
+      asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Main")")));
   const double ledgerRows =
       asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Transection")")));
-  const double sold = asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT SUM("Net_Amount") FROM "Sales_Main")")));
+  const double sold = asNumber(
+      shop_.main().scalar(QStringLiteral(R"(SELECT SUM("Net_Amount") FROM "Sales_Main")")));
   EXPECT_GE(invoices, 5 + 3);
   EXPECT_EQ(ledgerRows, invoices);
-  EXPECT_DOUBLE_EQ(asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT "dr" FROM "Costumers")"))), sold);
+  EXPECT_DOUBLE_EQ(asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT "dr" FROM "Costumers")"))),
+                   sold);
   EXPECT_DOUBLE_EQ(asNumber(shop_.main().scalar(QStringLiteral(R"(SELECT "Qty" FROM "Stock")"))),
                    1000 - sold / 2.5);
 }
@@ -232,20 +245,22 @@ TEST(LocalBackup, CopiesAreNamedByWeekdayAndDayAndReplacedByLaterOnes) {
   openShop(shop.main());
   QTemporaryDir local, flash, cloud;
   const BackupFolders folders{local.path(), flash.path(), cloud.path()};
-  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 5));   // a Tuesday
+  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 5)); // a Tuesday
   recordSale(shop.main(), 7, 1);
-  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 5));   // the same day again
-  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 10));  // the Sunday after
-  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 12));  // Tuesday a week later
-  EXPECT_EQ(QDir(local.path()).entryList(QDir::Files, QDir::Name),
-            (QStringList{QStringLiteral("Backup-10-3-2024.db"), QStringLiteral("Backup-12-3-2024.db"),
-                         QStringLiteral("Backup-2.db"), QStringLiteral("Backup-5-3-2024.db"),
-                         QStringLiteral("Backup-7.db"), QStringLiteral("Zizurariz2.db")}));
+  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 5));  // the same day again
+  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 10)); // the Sunday after
+  backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 12)); // Tuesday a week later
+  EXPECT_EQ(
+      QDir(local.path()).entryList(QDir::Files, QDir::Name),
+      (QStringList{QStringLiteral("Backup-10-3-2024.db"), QStringLiteral("Backup-12-3-2024.db"),
+                   QStringLiteral("Backup-2.db"), QStringLiteral("Backup-5-3-2024.db"),
+                   QStringLiteral("Backup-7.db"), QStringLiteral("Zizurariz2.db")}));
   for (const QString& other : {flash.path(), cloud.path()})
     EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{QStringLiteral("Zizurariz2.db")});
   // The day copy of the 5th was replaced by the second backup of that day.
   std::unique_ptr<Connection> dayCopy = Connection::openSqliteFile(
-      test::uniqueConnectionName(), QDir(local.path()).filePath(QStringLiteral("Backup-5-3-2024.db")), false);
+      test::uniqueConnectionName(),
+      QDir(local.path()).filePath(QStringLiteral("Backup-5-3-2024.db")), false);
   EXPECT_EQ(dayCopy->scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Main")")).toInt(), 6);
 }
 
@@ -256,7 +271,8 @@ TEST(ServerBackup, OneDumpPerSetFolderNamedByTheDay) {
   ASSERT_TRUE(older.open(QIODevice::WriteOnly));
   older.close();
   EXPECT_TRUE(backUpMainDatabase(shop.sdata(), {}, QDate(2024, 3, 5)).empty());
-  const std::vector<BackupCopy> copies = backUpMainDatabase(shop.sdata(), {local.path(), {}, {}}, QDate(2024, 3, 5));
+  const std::vector<BackupCopy> copies =
+      backUpMainDatabase(shop.sdata(), {local.path(), {}, {}}, QDate(2024, 3, 5));
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(copies[0].failure, QString());
   EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{QStringLiteral("5-3-2024.bak")});
@@ -279,7 +295,8 @@ TEST(BackupFolders, AreKeptInTheirRowMadeOnFirstUse) {
   Connection& main = shop.main();
   EXPECT_EQ(readBackupFolders(main).local, QString());
   writeBackupFolders(main, {QStringLiteral("/backups/it's here"), {}, QStringLiteral("/cloud")});
-  writeBackupFolders(main, {QStringLiteral("/backups/it's here"), QStringLiteral("/media/usb"), {}});
+  writeBackupFolders(main,
+                     {QStringLiteral("/backups/it's here"), QStringLiteral("/media/usb"), {}});
   const BackupFolders folders = readBackupFolders(main);
   EXPECT_EQ(folders.local, QStringLiteral("/backups/it's here"));
   EXPECT_EQ(folders.flash, QStringLiteral("/media/usb"));

@@ -75,12 +75,14 @@ TEST_F(BackupWindowTest, BackupCopiesIntoTheFoldersAndSaysWhatFailed) {
   click(QStringLiteral("Backup"));
   EXPECT_TRUE(QFile::exists(QDir(local.path()).filePath(DataModule::mainFileName)));
   ASSERT_EQ(answers.shown.size(), 1);
-  EXPECT_TRUE(answers.shown[0].startsWith(messages::flashDisk + QStringLiteral(" (/proc/no such folder/")))
+  EXPECT_TRUE(
+      answers.shown[0].startsWith(messages::flashDisk + QStringLiteral(" (/proc/no such folder/")))
       << answers.shown[0].toStdString();
 }
 
 TEST_F(BackupWindowTest, RestoreChecksTheFileThenReplacesTheDatabaseAndAsksForARestart) {
-  shop.main().execute(QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('kept'))"));
+  shop.main().execute(
+      QStringLiteral(R"(INSERT INTO "Costumers" ("Costumer_name") VALUES ('kept'))"));
   choose(local.path());
   click(messages::localDrive + QStringLiteral(" folder"));
   click(QStringLiteral("Backup"));
@@ -104,8 +106,9 @@ TEST_F(BackupWindowTest, RestoreChecksTheFileThenReplacesTheDatabaseAndAsksForAR
   click(QStringLiteral("Restore"));
   EXPECT_EQ(answers.shown, QStringList{messages::restartApplication});
   shop.sdata().openMainDatabase();
-  EXPECT_EQ(shop.main().scalar(QStringLiteral(R"(SELECT "Costumer_name" FROM "Costumers")")).toString(),
-            QStringLiteral("kept"));
+  EXPECT_EQ(
+      shop.main().scalar(QStringLiteral(R"(SELECT "Costumer_name" FROM "Costumers")")).toString(),
+      QStringLiteral("kept"));
 }
 
 } // namespace
