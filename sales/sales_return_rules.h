@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/session.h"
+
+namespace veltra::sales {
+
+// Registers the record rules of sales returns on their shared record sets: a new return's
+// defaults, the line arithmetic with the item's cost and the profit, the header's totals
+// after every line, and the deduction and tax of the header.
+void installSalesReturnRules(shell::Session& session);
+
+// Makes the current return ready for its payment ("&Save"): refuses a return without lines;
+// the cash customer is paid the whole net amount back. False for a return already saved.
+bool prepareReturnPayment(shell::Session& session);
+
+} // namespace veltra::sales
