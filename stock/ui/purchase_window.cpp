@@ -1,0 +1,481 @@
+#include "stock/ui/purchase_window.h"
+
+#include "accounts/ui/party_search_panel.h"
+#include "shell/rights.h"
+#include "shell/ui/messages.h"
+#include "stock/purchase_entry.h"
+#include "stock/purchase_posting.h"
+#include "stock/purchase_record_sets.h"
+#include "stock/ui/bound_field.h"
+#include "stock/ui/grids.h"
+#include "stock/ui/purchase_entry_bar.h"
+#include "stock/ui/purchase_header_panel.h"
+#include "stock/ui/purchase_payment_panel.h"
+#include "stock/ui/purchase_screen_texts.h"
+#include "stock/ui/purchase_totals_panel.h"
+#include "store/party_totals.h"
+#include "store/ui/record_set_model.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace veltra::stock::ui {
+namespace {
+
+constexpr int kQtyColumn = 3;
+constexpr QAbstractItemView::EditTriggers kLineEditTriggers = QAbstractItemView::AnyKeyPressed |
+                                                              QAbstractItemView::EditKeyPressed |
+                                                              QAbstractItemView::DoubleClicked;
+
+// "No.": the row's number, drawn rather than stored.
+class RowNumberDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = QString::number(index.row() + 1);
+  }
+};
+
+store::RecordSet& opened(store::RecordSet& set) {
+  if (!set.isOpen())
+    set.open();
+  return set;
+}
+
+accounts::PartySearchPanel::Setup supplierPanelSetup() {
+  return {QStringLiteral("Supliers"),
+          QStringLiteral("Suplier_name"),
+          {{QStringLiteral("Suplier_name"), QStringLiteral("Supplier Name")},
+           {QStringLiteral("balance"), QStringLiteral("Balance")}},
+          purchaseTexts::searchSupplier,
+          purchaseTexts::addNewSupplier,
+          QStringLiteral("supplier")};
+}
+
+} // namespace
+
+PurchaseWindow::PurchaseWindow(shell::Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session),
+      headers_(opened(purchaseHeaders(session.sdata()))),
+      lines_(opened(purchaseLines(session.sdata()))) {
+  setWindowTitle(purchaseTexts::caption);
+  setObjectName(QStringLiteral("purchaseWindow"));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  header_ = new PurchaseHeaderPanel(session, this);
+  top->addWidget(header_, 2);
+  top->addWidget(buildItemInformation(), 1);
+  totals_ = new PurchaseTotalsPanel(session, this);
+  top->addWidget(totals_, 1);
+  layout->addLayout(top);
+  connect(header_, &PurchaseHeaderPanel::supplierWanted, this, &PurchaseWindow::openSupplierPanel);
+  connect(header_->cashButton(), &QPushButton::clicked, this,
+          &PurchaseWindow::returnToCashSupplier);
+  connect(header_, &PurchaseHeaderPanel::currencyChosen, this,
+          [this](int currency) { guarded([&] { choosePurchaseCurrency(session_, currency); }); });
+  connect(totals_, &PurchaseTotalsPanel::dateWanted, this,
+          [this] { header_->dateBox()->setFocus(); });
+
+  entry_ = new PurchaseEntryBar(session, this);
+  layout->addWidget(entry_);
+  connect(entry_, &PurchaseEntryBar::itemChosen, this, &PurchaseWindow::addItemAsLine);
+  buildGrid();
+  layout->addWidget(grid_, 1);
+  layout->addWidget(buildButtons());
+
+  suppliers_ = new accounts::PartySearchPanel(session, supplierPanelSetup(), this);
+  connect(suppliers_, &accounts::PartySearchPanel::chosen, this, &PurchaseWindow::supplierChosen);
+  connect(suppliers_, &accounts::PartySearchPanel::dismissed, this,
+          [this] { entry_->nameBox()->setFocus(); });
+  payment_ = new PurchasePaymentPanel(session, this);
+  connect(payment_, &PurchasePaymentPanel::postRequested, this, &PurchaseWindow::post);
+
+  for (store::RecordSet* set : {&headers_, &lines_}) {
+    connect(set, &store::RecordSet::currentChanged, this, &PurchaseWindow::refreshDisplay);
+    connect(set, &store::RecordSet::rowsReset, this, &PurchaseWindow::refreshDisplay);
+  }
+  // "Total QTY" follows every line saved or removed, and the invoice shown.
+  connect(&lines_, &store::RecordSet::rowsReset, this, &PurchaseWindow::showQuantity);
+  connect(&lines_, &store::RecordSet::rowRemoved, this, &PurchaseWindow::showQuantity);
+  connect(&lines_, &store::RecordSet::stateChanged, this, [this] {
+    if (!lines_.isEditing())
+      showQuantity();
+  });
+  resize(1200, 760);
+  refreshDisplay();
+  showQuantity();
+}
+
+PurchaseWindow::~PurchaseWindow() { qApp->removeEventFilter(this); }
+
+void PurchaseWindow::buildGrid() {
+  grid_ = makeGrid(lines_,
+                   {{QStringLiteral("Lineno"), QStringLiteral("No.")},
+                    {QStringLiteral("Sub_Catagory_id"), QStringLiteral("Code")},
+                    {QStringLiteral("Sub_Catagory_Name"), QStringLiteral("Item Name")},
+                    {QStringLiteral("Qty"), QStringLiteral("Qty"), true},
+                    {QStringLiteral("Unit_Prince"), QStringLiteral("Price"), true},
+                    {QStringLiteral("FPrice"), QStringLiteral("FPrice"), true},
+                    {QStringLiteral("T_Prince"), QStringLiteral("Amount")},
+                    {QStringLiteral("Net_Amount"), QStringLiteral("Net_Amount")},
+                    {QStringLiteral("costprice"), QStringLiteral("Cost Price"), true},
+                    {QStringLiteral("sale_price"), QStringLiteral("Sale Price"), true},
+                    {QStringLiteral("wholesaleprice"), QStringLiteral("WS Price"), true},
+                    {QStringLiteral("location"), QStringLiteral("Loc"), true},
+                    {QStringLiteral("dateexpiry"), QStringLiteral("Expiry"), true}},
+                   this, QStringLiteral("lineGrid"));
+  lineModel_ = modelOf(grid_);
+  grid_->setItemDelegateForColumn(0, new RowNumberDelegate(grid_));
+  grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  grid_->horizontalHeader()->setStretchLastSection(false);
+  // A clicked line's item becomes the current item, shown in the item information.
+  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    const int item = lineModel_->value(index.row(), QStringLiteral("Sub_Catagory_id")).toInt();
+    guarded([&] { findItemByCode(session_, QString::number(item)); });
+  });
+}
+
+QWidget* PurchaseWindow::buildItemInformation() {
+  auto* group = new QGroupBox(this);
+  group->setObjectName(QStringLiteral("itemInformation"));
+  auto* form = new QFormLayout(group);
+  store::RecordSet& items = opened(session_.sdata().items());
+  const auto shown = [&](const QString& caption, store::RecordSet& set, const char* field) {
+    auto* box = new BoundLineEdit(set, QString::fromLatin1(field), group);
+    box->setReadOnly(true);
+    form->addRow(caption, box);
+    return box;
+  };
+  shown(QStringLiteral("Stcok Qty"), items, "Qty");
+  shown(QStringLiteral("Cost Price"), items, "Unit_Prince");
+  shown(QStringLiteral("Sales Price"), items, "Sales_Price");
+  otherCost_ = shown(QStringLiteral("Other Cost"), headers_, "OtherCost");
+  return group;
+}
+
+QPushButton* PurchaseWindow::addButton(QWidget* bar, const QString& caption,
+                                       void (PurchaseWindow::*command)()) {
+  auto* pushButton = new QPushButton(caption, bar);
+  bar->layout()->addWidget(pushButton);
+  buttons_[caption] = pushButton;
+  if (command)
+    connect(pushButton, &QPushButton::clicked, this, command);
+  else
+    pushButton->setEnabled(false); // its window arrives with a later part of the system
+  return pushButton;
+}
+
+QWidget* PurchaseWindow::buildButtons() {
+  // Two rows: the invoice's own commands, then the look-ups, the search and the navigator.
+  auto* bars = new QWidget(this);
+  auto* rows = new QVBoxLayout(bars);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* commands = new QWidget(bars);
+  auto* lookUps = new QWidget(bars);
+  for (QWidget* bar : {commands, lookUps}) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(bar);
+  }
+  addButton(commands, purchaseTexts::createInvoice, &PurchaseWindow::createInvoice);
+  addButton(commands, purchaseTexts::deleteOne, &PurchaseWindow::deleteOneLine);
+  addButton(commands, purchaseTexts::deleteAll, &PurchaseWindow::deleteAllLines);
+  addButton(commands, purchaseTexts::save, &PurchaseWindow::finishInvoice);
+  addButton(commands, purchaseTexts::editInvoice, &PurchaseWindow::editInvoice);
+  addButton(commands, purchaseTexts::print, nullptr);
+  static_cast<QHBoxLayout*>(commands->layout())->addStretch();
+  connect(addButton(commands, purchaseTexts::exit, nullptr), &QPushButton::clicked, this,
+          &QWidget::close);
+  buttons_[purchaseTexts::exit]->setEnabled(true);
+
+  addButton(lookUps, purchaseTexts::createNewItem, &PurchaseWindow::createNewItem);
+  addButton(lookUps, purchaseTexts::stockList, nullptr);
+  addButton(lookUps, purchaseTexts::itemHistory, &PurchaseWindow::showItemHistory);
+  addButton(lookUps, purchaseTexts::storesQuantity, nullptr);
+  reference_ = new QLineEdit(purchaseTexts::searchByRefno, lookUps);
+  reference_->setObjectName(QStringLiteral("referenceBox"));
+  reference_->setMaximumWidth(140);
+  reference_->installEventFilter(this);
+  lookUps->layout()->addWidget(reference_);
+  const std::pair<const char*, void (store::RecordSet::*)()> moves[] = {
+      {"|<", &store::RecordSet::first},
+      {"<", &store::RecordSet::prior},
+      {">", &store::RecordSet::next},
+      {">|", &store::RecordSet::last}};
+  for (const auto& [caption, step] : moves) {
+    auto* navigator = new QPushButton(QString::fromLatin1(caption), lookUps);
+    navigator->setMaximumWidth(40);
+    lookUps->layout()->addWidget(navigator);
+    connect(navigator, &QPushButton::clicked, this,
+            [this, step = step] { guarded([&] { (headers_.*step)(); }); });
+  }
+  auto* list = new QToolButton(lookUps);
+  list->setObjectName(QStringLiteral("purchaseListButton"));
+  list->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  list->setToolTip(purchaseTexts::listCaption);
+  lookUps->layout()->addWidget(list);
+  connect(list, &QToolButton::clicked, this, &PurchaseWindow::listWanted);
+  static_cast<QHBoxLayout*>(lookUps->layout())->addStretch();
+  return bars;
+}
+
+QPushButton* PurchaseWindow::button(const QString& caption) const {
+  auto found = buttons_.find(caption);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+template <typename F> void PurchaseWindow::guarded(F&& command) {
+  try {
+    command();
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(this, error.message());
+  }
+  refreshDisplay();
+}
+
+bool PurchaseWindow::openInvoice() const {
+  return !headers_.isEmpty() && headers_.integer(u"Save1") == 0;
+}
+
+void PurchaseWindow::createInvoice() {
+  guarded([this] { startPurchaseInvoice(session_); });
+  header_->supplierInvoiceBox()->setFocus();
+}
+
+void PurchaseWindow::openSupplierPanel() {
+  if (openInvoice())
+    suppliers_->open();
+}
+
+void PurchaseWindow::supplierChosen() {
+  guarded([this] { choosePurchaseSupplier(session_, suppliers_->parties()); });
+  suppliers_->reset();
+  entry_->nameBox()->setFocus();
+}
+
+void PurchaseWindow::returnToCashSupplier() {
+  if (!openInvoice() || !veltra::ui::confirm(this, purchaseTexts::confirmCashSupplier))
+    return;
+  guarded([this] { stock::returnToCashSupplier(session_); });
+}
+
+void PurchaseWindow::deleteOneLine() {
+  if (!openInvoice() || lines_.isEmpty())
+    return;
+  // The totals are brought up to the lines whatever the answer.
+  const bool confirmed = veltra::ui::confirm(this, purchaseTexts::confirmDeleteOne,
+                                             purchaseTexts::deletingTitle);
+  guarded([&] { deletePurchaseLine(session_, confirmed); });
+}
+
+void PurchaseWindow::deleteAllLines() {
+  if (!openInvoice() || !veltra::ui::confirm(this, purchaseTexts::confirmDeleteAll))
+    return;
+  guarded([this] { deleteAllPurchaseLines(session_); });
+}
+
+void PurchaseWindow::finishInvoice() {
+  commitEditor();
+  guarded([this] {
+    if (finishPurchase(session_))
+      payment_->open();
+  });
+}
+
+void PurchaseWindow::post() {
+  guarded([this] {
+    postPurchase(session_);
+    payment_->hide();
+  });
+  if (!payment_->isVisible())
+    entry_->nameBox()->setFocus();
+}
+
+void PurchaseWindow::editInvoice() {
+  guarded([this] {
+    unpostPurchase(session_,
+                   [this](const QString& question) { return veltra::ui::confirm(this, question); });
+  });
+}
+
+void PurchaseWindow::createNewItem() {
+  if (openInvoice())
+    Q_EMIT newItemWanted();
+}
+
+void PurchaseWindow::showItemHistory() {
+  if (lines_.isEmpty())
+    return;
+  Q_EMIT historyWanted(lines_.integer(u"Sub_Catagory_id"), lines_.text(u"Sub_Catagory_Name"));
+}
+
+void PurchaseWindow::addItemAsLine() {
+  guarded([this] { addCurrentItem(); });
+}
+
+void PurchaseWindow::addCurrentItem() {
+  if (!addItemAsPurchaseLine(session_))
+    return;
+  entry_->nameBox()->clear();
+  grid_->setFocus();
+  const int row = lineModel_->currentRow();
+  if (row >= 0)
+    grid_->setCurrentIndex(lineModel_->index(row, kQtyColumn));
+}
+
+bool PurchaseWindow::commitEditor() {
+  // An open cell editor is a focused child of the grid: its value goes to the record set.
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || editor == grid_ || !grid_->isAncestorOf(editor))
+    return false;
+  QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
+  QMetaObject::invokeMethod(
+      grid_, "closeEditor", Q_ARG(QWidget*, editor),
+      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+  grid_->setFocus();
+  return true;
+}
+
+void PurchaseWindow::saveLine() {
+  if (!lines_.isEditing())
+    return;
+  // One repaint once the line and the totals it changes are saved.
+  setUpdatesEnabled(false);
+  guarded([this] { lines_.save(); });
+  setUpdatesEnabled(true);
+}
+
+bool PurchaseWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (key == Qt::Key_Delete && (modifiers & Qt::ControlModifier))
+    return true;
+  if (key == Qt::Key_Escape) {
+    commitEditor();
+    saveLine();
+    entry_->focusLastBox();
+    return true;
+  }
+  if (key == Qt::Key_Left || key == Qt::Key_Right) {
+    if (!commitEditor() && !lines_.isEditing())
+      return false;
+    saveLine();
+    return true;
+  }
+  if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    return false;
+  const QModelIndex at = grid_->currentIndex();
+  const bool wasEditing = commitEditor() || lines_.isEditing();
+  saveLine();
+  if (!at.isValid())
+    return true;
+  const int columns = lineModel_->columnCount();
+  int row = at.row();
+  int column = at.column() + ((modifiers & Qt::ShiftModifier) ? -1 : 1);
+  if (column < 0) {
+    column = row > 0 ? columns - 1 : 0;
+    row = std::max(row - 1, 0);
+  } else if (column >= columns) {
+    if (wasEditing || row + 1 >= lineModel_->rowCount()) {
+      entry_->nameBox()->setFocus();
+      return true;
+    }
+    column = 0;
+    ++row;
+  }
+  grid_->setCurrentIndex(lineModel_->index(row, column));
+  return true;
+}
+
+void PurchaseWindow::findReference() {
+  bool number = false;
+  const int invoice = reference_->text().trimmed().toInt(&number);
+  bool found = false;
+  guarded([&] { found = number && goToPurchase(session_, invoice); });
+  if (!found)
+    veltra::ui::showMessage(this, purchaseTexts::recordNotFound);
+}
+
+bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == reference_ && event->type() == QEvent::FocusIn)
+    reference_->clear();
+  if (watched == reference_ && event->type() == QEvent::FocusOut)
+    reference_->setText(purchaseTexts::searchByRefno);
+  if (event->type() != QEvent::KeyPress || !isActiveWindow())
+    return QWidget::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this)
+    return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (key->key() == Qt::Key_Escape && payment_->isVisible()) {
+    payment_->hide();
+    entry_->nameBox()->setFocus();
+    return true;
+  }
+  if (widget == reference_ && enter) {
+    findReference();
+    return true;
+  }
+  if (widget == grid_ || grid_->isAncestorOf(widget))
+    return lineGridKey(key->key(), key->modifiers());
+  return QWidget::eventFilter(watched, event);
+}
+
+void PurchaseWindow::showEvent(QShowEvent* event) {
+  qApp->installEventFilter(this);
+  guarded([this] { store::recomputeSupplierTotals(session_.sdata()); });
+  header_->reloadCurrencies();
+  buttons_[purchaseTexts::editInvoice]->setVisible(session_.has(shell::rights::purchaseEdit));
+  reference_->setText(purchaseTexts::searchByRefno);
+  QWidget::showEvent(event);
+  refreshDisplay();
+  showQuantity();
+  entry_->nameBox()->setFocus();
+}
+
+void PurchaseWindow::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  // The item and supplier lists are shared: what this window set goes with it.
+  payment_->hide();
+  suppliers_->reset();
+  entry_->reset();
+  QWidget::hideEvent(event);
+}
+
+void PurchaseWindow::refreshDisplay() {
+  const bool posted = purchaseIsPosted(session_);
+  const bool open = openInvoice();
+  grid_->setEditTriggers(open ? kLineEditTriggers : QAbstractItemView::NoEditTriggers);
+  header_->setEnabled(open);
+  for (const QString& caption :
+       {purchaseTexts::deleteOne, purchaseTexts::deleteAll, purchaseTexts::save})
+    buttons_[caption]->setEnabled(open);
+  buttons_[purchaseTexts::createNewItem]->setEnabled(open);
+  totals_->discountBox()->setEnabled(!posted);
+  otherCost_->setReadOnly(!open);
+  buttons_[purchaseTexts::editInvoice]->setEnabled(posted);
+  buttons_[purchaseTexts::itemHistory]->setEnabled(!lines_.isEmpty());
+}
+
+void PurchaseWindow::showQuantity() {
+  try {
+    totals_->showQuantity(purchaseQuantity(session_));
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(this, error.message());
+  }
+}
+
+} // namespace veltra::stock::ui
