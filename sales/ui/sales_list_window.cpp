@@ -46,6 +46,7 @@ SalesListWindow::SalesListWindow(shell::Session& session, QWidget* parent)
   customer_->setObjectName(QStringLiteral("customerSearch"));
   customer_->setPlaceholderText(QStringLiteral("Search by Customer"));
   auto* showAll = new QPushButton(QStringLiteral("Show All"), this);
+  showAll->setObjectName(QStringLiteral("showAll"));
   auto* exit = new QPushButton(QStringLiteral("Esc: Exit"), this);
   top->addWidget(itemCode_);
   top->addWidget(itemName_, 1);

@@ -220,6 +220,7 @@ QWidget* PurchaseWindow::buildButtons() {
     auto* navigator = new QPushButton(QString::fromLatin1(caption), lookUps);
     navigator->setMaximumWidth(40);
     lookUps->layout()->addWidget(navigator);
+    buttons_[navigator->text()] = navigator;
     connect(navigator, &QPushButton::clicked, this,
             [this, step = step] { guarded([&] { (headers_.*step)(); }); });
   }
