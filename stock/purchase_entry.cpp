@@ -153,7 +153,7 @@ bool addItemAsPurchaseLine(shell::Session& session) {
   copy("Sub_Catagory_id", "Sub_Catagory_id");
   copy("units_id", "Unit_Id");
   copy("Main_Catagory_id", "Main_Catagory_id");
-  copy("Main_Catagory_Name", "Main_Catagory_name");
+  copy("Main_Catagory_Name", "Main_Catagory_Name");
   copy("Sub_Catagory_Name", "Arabic_Name");
   copy("Unit_Prince", "Unit_Prince");
   copy("sale_price", "Sales_Price");

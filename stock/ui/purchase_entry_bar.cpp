@@ -45,7 +45,7 @@ PurchaseEntryBar::PurchaseEntryBar(shell::Session& session, QWidget* parent)
     items.open();
   list_ = makeGrid(items,
                    {{QStringLiteral("Arabic_Name"), QStringLiteral("Item Name")},
-                    {QStringLiteral("Main_Catagory_name"), QStringLiteral("Catagory")},
+                    {QStringLiteral("Main_Catagory_Name"), QStringLiteral("Catagory")},
                     {QStringLiteral("color"), QStringLiteral("Color")}},
                    this, QStringLiteral("dropList"));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -52,7 +52,7 @@ protected:
                        R"(VALUES (1, 'Fruit'), (2, 'Bakery'))"));
     sql(QStringLiteral(
         R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Unit_Prince", )"
-        R"("Sales_Price", "wholesaleprice", "Main_Catagory_id", "Main_Catagory_name") VALUES )"
+        R"("Sales_Price", "wholesaleprice", "Main_Catagory_id", "Main_Catagory_Name") VALUES )"
         R"((1, 'Red apple', '111', 10, 4, 6, 5, 1, 'Fruit'), (2, 'Bob''s pear', '222', 5, 60, 100, 80, 1, 'Fruit'), )"
         R"((3, 'apple pie', 'pie', 20, 300, 500, 400, 2, 'Bakery'), (4, 'fish cake', 'abc', 20, 5, 7, 6, 2, 'Bakery'), )"
         R"((5, 'abc crackers', '555', 20, 5, 7, 6, 2, 'Bakery'))"));
