@@ -3,6 +3,7 @@
 #include "stock/item_filters.h"
 #include "stock/purchase_messages.h"
 #include "stock/purchase_record_sets.h"
+#include "stock/purchase_rules.h"
 #include "store/transaction.h"
 
 #include <QDate>
@@ -39,26 +40,6 @@ void takeCurrencyRate(store::Connection& main, RecordSet& header) {
                  {{QStringLiteral("id"), header.value(u"currencyid")}});
   if (!currency.isEmpty())
     header.setValue(QStringLiteral("CurrencyRat"), currency.value(0, 0));
-}
-
-// The header's amounts from the lines it has left.
-void totalRemainingLines(shell::Session& session) {
-  RecordSet& header = purchaseHeaders(session.sdata());
-  const store::QueryResult sums = session.sdata().markitingAdo().query(
-      QStringLiteral(R"(SELECT SUM("T_Prince"), SUM("discountamount"), SUM("FAmount") )"
-                     R"(FROM "Purchase_Detial" WHERE "Purchase_Main_ID" = :invoice)"),
-      {{QStringLiteral("invoice"), header.value(u"Purchase_Main_Id")}});
-  header.edit();
-  header.setValue(QStringLiteral("Total_Amount"), store::asNumber(sums.value(0, 0)));
-  header.setValue(QStringLiteral("discount"), store::asNumber(sums.value(0, 1)));
-  header.setValue(QStringLiteral("Net_Amount"),
-                  header.number(u"Total_Amount") - header.number(u"discount"));
-  header.setValue(QStringLiteral("outstanding"),
-                  header.number(u"Net_Amount") - header.number(u"paid"));
-  // The foreign total follows the lines too, so that the ledger's foreign amount is the
-  // invoice's.
-  header.setValue(QStringLiteral("FAmount"), store::asNumber(sums.value(0, 2)));
-  header.save();
 }
 
 bool hasOpenInvoice(shell::Session& session) {
@@ -183,7 +164,7 @@ void deletePurchaseLine(shell::Session& session, bool confirmed) {
   store::Transaction transaction(session.sdata().markitingAdo());
   if (confirmed && !lines.isEmpty())
     lines.remove();
-  totalRemainingLines(session);
+  totalPurchaseLines(session.sdata());
   transaction.commit();
 }
 

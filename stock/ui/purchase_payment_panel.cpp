@@ -1,6 +1,7 @@
 #include "stock/ui/purchase_payment_panel.h"
 
 #include "shell/ui/messages.h"
+#include "store/ui/floating_panel.h"
 #include "stock/purchase_record_sets.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/purchase_screen_texts.h"
@@ -48,13 +49,7 @@ PurchasePaymentPanel::PurchasePaymentPanel(shell::Session& session, QWidget* par
 }
 
 void PurchasePaymentPanel::open() {
-  // A panel floating over the window's middle, opaque over the grid.
-  if (QWidget* host = parentWidget()) {
-    resize(sizeHint().expandedTo(QSize(380, 0)));
-    move((host->width() - width()) / 2, (host->height() - height()) / 2);
-  }
-  show();
-  raise();
+  veltra::ui::showInMiddle(this, 380);
   discount_->setFocus();
   discount_->selectAll();
 }

@@ -16,7 +16,6 @@
 #include "store/party_totals.h"
 #include "store/ui/record_set_model.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -338,18 +337,7 @@ void PurchaseWindow::addCurrentItem() {
     grid_->setCurrentIndex(lineModel_->index(row, kQtyColumn));
 }
 
-bool PurchaseWindow::commitEditor() {
-  // An open cell editor is a focused child of the grid: its value goes to the record set.
-  QWidget* editor = QApplication::focusWidget();
-  if (!editor || editor == grid_ || !grid_->isAncestorOf(editor))
-    return false;
-  QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
-  QMetaObject::invokeMethod(
-      grid_, "closeEditor", Q_ARG(QWidget*, editor),
-      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-  grid_->setFocus();
-  return true;
-}
+bool PurchaseWindow::commitEditor() { return commitCellEditor(grid_); }
 
 void PurchaseWindow::saveLine() {
   if (!lines_.isEditing())

@@ -49,7 +49,7 @@ protected:
   // Alt+S: the mnemonic of "&Save", which clicks the button once its press has been shown.
   void pressAltS() {
     press(Qt::Key_S, Qt::AltModifier);
-    QTest::qWaitFor([this] { return window->paymentPanel()->isVisible(); });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->paymentPanel()->isVisible(); }));
   }
   void finishAndPost(const QString& paid = {}) {
     pressAltS();
