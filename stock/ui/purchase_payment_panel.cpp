@@ -19,11 +19,7 @@ PurchasePaymentPanel::PurchasePaymentPanel(shell::Session& session, QWidget* par
   setAutoFillBackground(true);
   auto* form = new QFormLayout(this);
   const auto field = [&](const QString& caption, const char* column, bool readOnly) {
-    auto* box = new BoundLineEdit(headers_, QString::fromLatin1(column), this);
-    box->setReadOnly(readOnly);
-    box->installEventFilter(this);
-    form->addRow(caption, box);
-    return box;
+    return addBoundRow(form, headers_, caption, column, readOnly, this);
   };
   field(QStringLiteral("Total Amount"), "Total_Amount", true);
   discount_ = field(QStringLiteral("Discount"), "discount", false);

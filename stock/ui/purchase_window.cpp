@@ -7,6 +7,7 @@
 #include "stock/purchase_posting.h"
 #include "stock/purchase_record_sets.h"
 #include "stock/ui/bound_field.h"
+#include "stock/ui/command_buttons.h"
 #include "stock/ui/grids.h"
 #include "stock/ui/purchase_entry_bar.h"
 #include "stock/ui/purchase_header_panel.h"
@@ -154,10 +155,7 @@ QWidget* PurchaseWindow::buildItemInformation() {
   auto* form = new QFormLayout(group);
   store::RecordSet& items = opened(session_.sdata().items());
   const auto shown = [&](const QString& caption, store::RecordSet& set, const char* field) {
-    auto* box = new BoundLineEdit(set, QString::fromLatin1(field), group);
-    box->setReadOnly(true);
-    form->addRow(caption, box);
-    return box;
+    return addBoundRow(form, set, caption, field, true);
   };
   shown(QStringLiteral("Stcok Qty"), items, "Qty");
   shown(QStringLiteral("Cost Price"), items, "Unit_Prince");
@@ -166,76 +164,45 @@ QWidget* PurchaseWindow::buildItemInformation() {
   return group;
 }
 
-QPushButton* PurchaseWindow::addButton(QWidget* bar, const QString& caption,
-                                       void (PurchaseWindow::*command)()) {
-  auto* pushButton = new QPushButton(caption, bar);
-  bar->layout()->addWidget(pushButton);
-  buttons_[caption] = pushButton;
-  if (command)
-    connect(pushButton, &QPushButton::clicked, this, command);
-  else
-    pushButton->setEnabled(false); // its window arrives with a later part of the system
-  return pushButton;
-}
-
 QWidget* PurchaseWindow::buildButtons() {
   // Two rows: the invoice's own commands, then the look-ups, the search and the navigator.
-  auto* bars = new QWidget(this);
-  auto* rows = new QVBoxLayout(bars);
-  rows->setContentsMargins(0, 0, 0, 0);
-  auto* commands = new QWidget(bars);
-  auto* lookUps = new QWidget(bars);
-  for (QWidget* bar : {commands, lookUps}) {
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(bar);
-  }
-  addButton(commands, purchaseTexts::createInvoice, &PurchaseWindow::createInvoice);
-  addButton(commands, purchaseTexts::deleteOne, &PurchaseWindow::deleteOneLine);
-  addButton(commands, purchaseTexts::deleteAll, &PurchaseWindow::deleteAllLines);
-  addButton(commands, purchaseTexts::save, &PurchaseWindow::finishInvoice);
-  addButton(commands, purchaseTexts::editInvoice, &PurchaseWindow::editInvoice);
-  addButton(commands, purchaseTexts::print, nullptr);
-  static_cast<QHBoxLayout*>(commands->layout())->addStretch();
-  connect(addButton(commands, purchaseTexts::exit, nullptr), &QPushButton::clicked, this,
-          &QWidget::close);
-  buttons_[purchaseTexts::exit]->setEnabled(true);
+  buttons_ = new CommandButtons(2, this);
+  const auto command = [this](void (PurchaseWindow::*run)()) {
+    return [this, run] { (this->*run)(); };
+  };
+  buttons_->add(0, purchaseTexts::createInvoice, command(&PurchaseWindow::createInvoice));
+  buttons_->add(0, purchaseTexts::deleteOne, command(&PurchaseWindow::deleteOneLine));
+  buttons_->add(0, purchaseTexts::deleteAll, command(&PurchaseWindow::deleteAllLines));
+  buttons_->add(0, purchaseTexts::save, command(&PurchaseWindow::finishInvoice));
+  buttons_->add(0, purchaseTexts::editInvoice, command(&PurchaseWindow::editInvoice));
+  buttons_->add(0, purchaseTexts::print);
+  buttons_->addStretch(0);
+  buttons_->add(0, purchaseTexts::exit, [this] { close(); });
 
-  addButton(lookUps, purchaseTexts::createNewItem, &PurchaseWindow::createNewItem);
-  addButton(lookUps, purchaseTexts::stockList, nullptr);
-  addButton(lookUps, purchaseTexts::itemHistory, &PurchaseWindow::showItemHistory);
-  addButton(lookUps, purchaseTexts::storesQuantity, nullptr);
-  reference_ = new QLineEdit(purchaseTexts::searchByRefno, lookUps);
+  buttons_->add(1, purchaseTexts::createNewItem, command(&PurchaseWindow::createNewItem));
+  buttons_->add(1, purchaseTexts::stockList);
+  buttons_->add(1, purchaseTexts::itemHistory, command(&PurchaseWindow::showItemHistory));
+  buttons_->add(1, purchaseTexts::storesQuantity);
+  reference_ = new QLineEdit(purchaseTexts::searchByRefno, buttons_);
   reference_->setObjectName(QStringLiteral("referenceBox"));
   reference_->setMaximumWidth(140);
   reference_->installEventFilter(this);
-  lookUps->layout()->addWidget(reference_);
-  const std::pair<const char*, void (store::RecordSet::*)()> moves[] = {
-      {"|<", &store::RecordSet::first},
-      {"<", &store::RecordSet::prior},
-      {">", &store::RecordSet::next},
-      {">|", &store::RecordSet::last}};
-  for (const auto& [caption, step] : moves) {
-    auto* navigator = new QPushButton(QString::fromLatin1(caption), lookUps);
-    navigator->setMaximumWidth(40);
-    lookUps->layout()->addWidget(navigator);
-    buttons_[navigator->text()] = navigator;
-    connect(navigator, &QPushButton::clicked, this,
-            [this, step = step] { guarded([&] { (headers_.*step)(); }); });
-  }
-  auto* list = new QToolButton(lookUps);
+  buttons_->addWidget(1, reference_);
+  buttons_->addNavigator(1, [this](void (store::RecordSet::*step)()) {
+    guarded([&] { (headers_.*step)(); });
+  });
+  auto* list = new QToolButton(buttons_);
   list->setObjectName(QStringLiteral("purchaseListButton"));
   list->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   list->setToolTip(purchaseTexts::listCaption);
-  lookUps->layout()->addWidget(list);
+  buttons_->addWidget(1, list);
   connect(list, &QToolButton::clicked, this, &PurchaseWindow::listWanted);
-  static_cast<QHBoxLayout*>(lookUps->layout())->addStretch();
-  return bars;
+  buttons_->addStretch(1);
+  return buttons_;
 }
 
 QPushButton* PurchaseWindow::button(const QString& caption) const {
-  auto found = buttons_.find(caption);
-  return found == buttons_.end() ? nullptr : found->second;
+  return buttons_->button(caption);
 }
 
 template <typename F> void PurchaseWindow::guarded(F&& command) {
@@ -427,7 +394,7 @@ void PurchaseWindow::showEvent(QShowEvent* event) {
   qApp->installEventFilter(this);
   guarded([this] { store::recomputeSupplierTotals(session_.sdata()); });
   header_->reloadCurrencies();
-  buttons_[purchaseTexts::editInvoice]->setVisible(session_.has(shell::rights::purchaseEdit));
+  buttons_->button(purchaseTexts::editInvoice)->setVisible(session_.has(shell::rights::purchaseEdit));
   reference_->setText(purchaseTexts::searchByRefno);
   QWidget::showEvent(event);
   refreshDisplay();
@@ -451,12 +418,12 @@ void PurchaseWindow::refreshDisplay() {
   header_->setEnabled(open);
   for (const QString& caption :
        {purchaseTexts::deleteOne, purchaseTexts::deleteAll, purchaseTexts::save})
-    buttons_[caption]->setEnabled(open);
-  buttons_[purchaseTexts::createNewItem]->setEnabled(open);
+    buttons_->button(caption)->setEnabled(open);
+  buttons_->button(purchaseTexts::createNewItem)->setEnabled(open);
   totals_->discountBox()->setEnabled(!posted);
   otherCost_->setReadOnly(!open);
-  buttons_[purchaseTexts::editInvoice]->setEnabled(posted);
-  buttons_[purchaseTexts::itemHistory]->setEnabled(!lines_.isEmpty());
+  buttons_->button(purchaseTexts::editInvoice)->setEnabled(posted);
+  buttons_->button(purchaseTexts::itemHistory)->setEnabled(!lines_.isEmpty());
 }
 
 void PurchaseWindow::showQuantity() {

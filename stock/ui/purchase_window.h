@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <map>
-
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -21,6 +19,7 @@ class PartySearchPanel;
 namespace veltra::stock::ui {
 
 class BoundLineEdit;
+class CommandButtons;
 class PurchaseEntryBar;
 class PurchaseHeaderPanel;
 class PurchasePaymentPanel;
@@ -76,7 +75,6 @@ private:
   void buildGrid();
   QWidget* buildItemInformation();
   QWidget* buildButtons();
-  QPushButton* addButton(QWidget* bar, const QString& caption, void (PurchaseWindow::*command)());
   void addCurrentItem();
   void supplierChosen();
   bool lineGridKey(int key, Qt::KeyboardModifiers modifiers);
@@ -101,7 +99,7 @@ private:
   PurchasePaymentPanel* payment_ = nullptr;
   accounts::PartySearchPanel* suppliers_ = nullptr;
   QLineEdit* reference_ = nullptr;
-  std::map<QString, QPushButton*> buttons_;
+  CommandButtons* buttons_ = nullptr;
 };
 
 } // namespace veltra::stock::ui
