@@ -44,7 +44,8 @@ PurchasePaymentPanel::PurchasePaymentPanel(shell::Session& session, QWidget* par
   hide();
 }
 
-void PurchasePaymentPanel::open() {
+void PurchasePaymentPanel::open(int invoice) {
+  invoice_ = invoice;
   veltra::ui::showInMiddle(this, 380);
   discount_->setFocus();
   discount_->selectAll();

@@ -19,7 +19,9 @@ class PurchasePaymentPanel : public QGroupBox {
 
 public:
   PurchasePaymentPanel(shell::Session& session, QWidget* parent = nullptr);
-  void open(); // shown, focus on "Discount"
+  // Shown for the invoice, focus on "Discount".
+  void open(int invoice);
+  bool isOpenFor(int invoice) const { return isVisible() && invoice == invoice_; }
   QPushButton* saveButton() const { return save_; }
 
 Q_SIGNALS:
@@ -36,6 +38,7 @@ private:
   BoundLineEdit* paid_ = nullptr;
   BoundLineEdit* tax_ = nullptr;
   QPushButton* save_ = nullptr;
+  int invoice_ = 0;
 };
 
 } // namespace veltra::stock::ui

@@ -103,6 +103,17 @@ PurchaseWindow::PurchaseWindow(shell::Session& session, QWidget* parent)
           [this] { entry_->nameBox()->setFocus(); });
   payment_ = new PurchasePaymentPanel(session, this);
   connect(payment_, &PurchasePaymentPanel::postRequested, this, &PurchaseWindow::post);
+  // The payment panel belongs to the invoice it was opened for: moving away closes it. Queued,
+  // so that an operation re-reading the headers and staying on the invoice does not.
+  for (auto signal : {&store::RecordSet::currentChanged, &store::RecordSet::rowsReset})
+    connect(
+        &headers_, signal, this,
+        [this] {
+          if (payment_->isVisible() &&
+              (headers_.isEmpty() || !payment_->isOpenFor(headers_.integer(u"Purchase_Main_Id"))))
+            payment_->hide();
+        },
+        Qt::QueuedConnection);
 
   for (store::RecordSet* set : {&headers_, &lines_}) {
     connect(set, &store::RecordSet::currentChanged, this, &PurchaseWindow::refreshDisplay);
@@ -259,13 +270,15 @@ void PurchaseWindow::finishInvoice() {
   commitEditor();
   guarded([this] {
     if (finishPurchase(session_))
-      payment_->open();
+      payment_->open(headers_.integer(u"Purchase_Main_Id"));
   });
 }
 
 void PurchaseWindow::post() {
   guarded([this] {
-    postPurchase(session_);
+    // Only the invoice the panel was opened for is posted from it.
+    if (payment_->isOpenFor(headers_.integer(u"Purchase_Main_Id")))
+      postPurchase(session_);
     payment_->hide();
   });
   if (!payment_->isVisible())

@@ -330,6 +330,43 @@ TEST_P(PurchaseWindowTest, SuppliersPassToTheLinesAndXReturnsToTheCashSupplier) 
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Transection")")), 1);
 }
 
+TEST_P(PurchaseWindowTest, AForeignPriceIsPricedAtTheInvoicesRate) {
+  openPurchasing();
+  createInvoice();
+  chooseSupplier(QStringLiteral("acme")); // rate 4
+  scan(QStringLiteral("111"));
+  type(QStringLiteral("2"), Qt::Key_Return);
+  press(Qt::Key_Return);
+  ASSERT_EQ(window->lineGrid()->model()->headerData(window->lineGrid()->currentIndex().column(),
+                                                   Qt::Horizontal),
+            QStringLiteral("FPrice"));
+  type(QStringLiteral("3.5"), Qt::Key_Escape);
+  EXPECT_EQ(lines().number(u"Unit_Prince"), 14);
+  EXPECT_EQ(lines().number(u"costprice"), 14);
+  EXPECT_EQ(header("Total_Amount"), 28);
+  EXPECT_EQ(header("FAmount"), 7);
+  EXPECT_EQ(child("FAmount")->text(), QStringLiteral("7"));
+}
+
+TEST_P(PurchaseWindowTest, ThePaymentPanelPostsOnlyTheInvoiceItWasOpenedFor) {
+  openPurchasing();
+  createInvoice();
+  const int first = invoice();
+  scan(QStringLiteral("111"));
+  enterQuantity(QStringLiteral("1"));
+  createInvoice();
+  window->button(QStringLiteral("|<"))->click();
+  ASSERT_EQ(invoice(), first);
+  pressAltS();
+  ASSERT_TRUE(window->paymentPanel()->isVisible());
+  window->button(QStringLiteral(">|"))->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->paymentPanel()->isVisible());
+  window->post();
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Main" WHERE "Save1" = 1)")),
+            0);
+}
+
 TEST_P(PurchaseWindowTest, APostedInvoiceIsLockedAndEditInvoiceNeedsItsRight) {
   openPurchasing();
   createInvoice();
