@@ -4,9 +4,9 @@
 #include "sales/sales_record_sets.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/ui/messages.h"
-#include "store/ui/floating_panel.h"
 #include "stock/ui/bound_field.h"
 #include "store/ui/field_box.h"
+#include "store/ui/floating_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -55,23 +55,23 @@ SalesListWindow::SalesListWindow(shell::Session& session, QWidget* parent)
   top->addWidget(exit);
   layout->addLayout(top);
 
-  purchaseGrid_ = stock::ui::makeGrid(
-      *purchases_,
-      {{QStringLiteral("date"), QStringLiteral("Date")},
-       {QStringLiteral("Purchase_Main_ID"), QStringLiteral("Inv. No.")},
-       {QStringLiteral("Suplier_Name"), QStringLiteral("Supplier Name")},
-       {QStringLiteral("Qty"), QStringLiteral("Qty")},
-       {QStringLiteral("Unit_Prince"), QStringLiteral("Unit Price")},
-       {QStringLiteral("FPrice"), QStringLiteral("F_Price")}},
-      this, QStringLiteral("purchaseHistory"));
-  salesGrid_ = stock::ui::makeGrid(*sales_,
-                                   {{QStringLiteral("date"), QStringLiteral("Date")},
-                                    {QStringLiteral("Sales_Main_Id"), QStringLiteral("Inv. No.")},
-                                    {QStringLiteral("Costumer_Name"),
-                                     QStringLiteral("Customer Name")},
-                                    {QStringLiteral("Qty"), QStringLiteral("Qty")},
-                                    {QStringLiteral("Unit_Prince"), QStringLiteral("Unit Price")}},
-                                   this, QStringLiteral("salesHistory"));
+  purchaseGrid_ =
+      stock::ui::makeGrid(*purchases_,
+                          {{QStringLiteral("date"), QStringLiteral("Date")},
+                           {QStringLiteral("Purchase_Main_ID"), QStringLiteral("Inv. No.")},
+                           {QStringLiteral("Suplier_Name"), QStringLiteral("Supplier Name")},
+                           {QStringLiteral("Qty"), QStringLiteral("Qty")},
+                           {QStringLiteral("Unit_Prince"), QStringLiteral("Unit Price")},
+                           {QStringLiteral("FPrice"), QStringLiteral("F_Price")}},
+                          this, QStringLiteral("purchaseHistory"));
+  salesGrid_ =
+      stock::ui::makeGrid(*sales_,
+                          {{QStringLiteral("date"), QStringLiteral("Date")},
+                           {QStringLiteral("Sales_Main_Id"), QStringLiteral("Inv. No.")},
+                           {QStringLiteral("Costumer_Name"), QStringLiteral("Customer Name")},
+                           {QStringLiteral("Qty"), QStringLiteral("Qty")},
+                           {QStringLiteral("Unit_Prince"), QStringLiteral("Unit Price")}},
+                          this, QStringLiteral("salesHistory"));
   layout->addWidget(titled(QStringLiteral("Purchase List"), purchaseGrid_, this), 1);
   layout->addWidget(titled(QStringLiteral("Sales List"), salesGrid_, this), 1);
 

@@ -41,8 +41,9 @@ void CommandButtons::addNavigator(int rowIndex,
       {">", &store::RecordSet::next},
       {">|", &store::RecordSet::last}};
   for (const auto& [caption, step] : steps)
-    add(rowIndex, QString::fromLatin1(caption), [move, step = step] { move(step); })
-        ->setMaximumWidth(40);
+    add(rowIndex, QString::fromLatin1(caption), [move, step = step] {
+      move(step);
+    })->setMaximumWidth(40);
 }
 
 QPushButton* CommandButtons::button(const QString& caption) const {

@@ -1,10 +1,10 @@
 #include "stock/ui/purchase_payment_panel.h"
 
 #include "shell/ui/messages.h"
-#include "store/ui/floating_panel.h"
 #include "stock/purchase_record_sets.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/purchase_screen_texts.h"
+#include "store/ui/floating_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -45,7 +45,8 @@ bool PurchaseTotalsPanel::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<BoundLineEdit*>(watched);
   if (!box || (key != Qt::Key_Return && key != Qt::Key_Enter))
     return QGroupBox::eventFilter(watched, event);
-  if (box->field() == QStringLiteral("Pbalance") || box->field() == QStringLiteral("TotalBalance")) {
+  if (box->field() == QStringLiteral("Pbalance") ||
+      box->field() == QStringLiteral("TotalBalance")) {
     Q_EMIT dateWanted();
     return true;
   }

@@ -199,9 +199,8 @@ QWidget* PurchaseWindow::buildButtons() {
   reference_->setMaximumWidth(140);
   reference_->installEventFilter(this);
   buttons_->addWidget(1, reference_);
-  buttons_->addNavigator(1, [this](void (store::RecordSet::*step)()) {
-    guarded([&] { (headers_.*step)(); });
-  });
+  buttons_->addNavigator(
+      1, [this](void (store::RecordSet::*step)()) { guarded([&] { (headers_.*step)(); }); });
   auto* list = new QToolButton(buttons_);
   list->setObjectName(QStringLiteral("purchaseListButton"));
   list->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -255,8 +254,8 @@ void PurchaseWindow::deleteOneLine() {
   if (!openInvoice() || lines_.isEmpty())
     return;
   // The totals are brought up to the lines whatever the answer.
-  const bool confirmed = veltra::ui::confirm(this, purchaseTexts::confirmDeleteOne,
-                                             purchaseTexts::deletingTitle);
+  const bool confirmed =
+      veltra::ui::confirm(this, purchaseTexts::confirmDeleteOne, purchaseTexts::deletingTitle);
   guarded([&] { deletePurchaseLine(session_, confirmed); });
 }
 
@@ -407,7 +406,8 @@ void PurchaseWindow::showEvent(QShowEvent* event) {
   qApp->installEventFilter(this);
   guarded([this] { store::recomputeSupplierTotals(session_.sdata()); });
   header_->reloadCurrencies();
-  buttons_->button(purchaseTexts::editInvoice)->setVisible(session_.has(shell::rights::purchaseEdit));
+  buttons_->button(purchaseTexts::editInvoice)
+      ->setVisible(session_.has(shell::rights::purchaseEdit));
   reference_->setText(purchaseTexts::searchByRefno);
   QWidget::showEvent(event);
   refreshDisplay();

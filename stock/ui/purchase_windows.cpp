@@ -45,10 +45,9 @@ void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWi
   });
   registry.add(purchaseTexts::listCaption,
                [&session](QWidget* main) { return new PurchaseListWindow(session, main); });
-  mainWindow.setPreparation(shell::CommandId::Purchasing,
-                            [&session](shell::MainWindow::Opening&) {
-                              preparePurchaseScreen(session);
-                            });
+  mainWindow.setPreparation(shell::CommandId::Purchasing, [&session](shell::MainWindow::Opening&) {
+    preparePurchaseScreen(session);
+  });
 }
 
 } // namespace veltra::stock::ui

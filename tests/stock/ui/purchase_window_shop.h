@@ -62,8 +62,9 @@ protected:
         R"(INSERT INTO "Supliers" ("Suplier_name", "CurrencyId", "cr", "dr", "netbalance") )"
         R"(VALUES ('Acme Supplies', 2, 0, 0, 0), ('Zed''s Farm', 9, 0, 0, 0))"));
     // Suppliers' balances come from their ledgers when the screen opens.
-    sql(QStringLiteral(R"(INSERT INTO "Purchase_Transection" ("Suplier_id", "CR", "DR") )"
-                       R"(SELECT "Suplier_id", 100, 0 FROM "Supliers" WHERE "Suplier_name" = 'Acme Supplies')"));
+    sql(QStringLiteral(
+        R"(INSERT INTO "Purchase_Transection" ("Suplier_id", "CR", "DR") )"
+        R"(SELECT "Suplier_id", 100, 0 FROM "Supliers" WHERE "Suplier_name" = 'Acme Supplies')"));
   }
   void TearDown() override {
     veltra::ui::answerMessagesWith(nullptr);

@@ -153,12 +153,9 @@ TEST_P(PurchaseWindowTest, TheNameBoxFindsNamesFromTheirStartOrAnywhereWhenParti
     int rows;
   };
   const Case cases[] = {
-      {"apple", false, 1}, // "apple pie", not "Red apple"
-      {"apple", true, 2},
-      {"abc", false, 2}, // "abc crackers" by name, "fish cake" by its barcode
-      {"Bob's", false, 1},
-      {"crack", false, 0},
-      {"crack", true, 1},
+      {"apple", false, 1},                    // "apple pie", not "Red apple"
+      {"apple", true, 2},  {"abc", false, 2}, // "abc crackers" by name, "fish cake" by its barcode
+      {"Bob's", false, 1}, {"crack", false, 0}, {"crack", true, 1},
   };
   openPurchasing();
   for (const Case& c : cases) {
@@ -338,7 +335,7 @@ TEST_P(PurchaseWindowTest, AForeignPriceIsPricedAtTheInvoicesRate) {
   type(QStringLiteral("2"), Qt::Key_Return);
   press(Qt::Key_Return);
   ASSERT_EQ(window->lineGrid()->model()->headerData(window->lineGrid()->currentIndex().column(),
-                                                   Qt::Horizontal),
+                                                    Qt::Horizontal),
             QStringLiteral("FPrice"));
   type(QStringLiteral("3.5"), Qt::Key_Escape);
   EXPECT_EQ(lines().number(u"Unit_Prince"), 14);
@@ -363,8 +360,7 @@ TEST_P(PurchaseWindowTest, ThePaymentPanelPostsOnlyTheInvoiceItWasOpenedFor) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(window->paymentPanel()->isVisible());
   window->post();
-  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Main" WHERE "Save1" = 1)")),
-            0);
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Main" WHERE "Save1" = 1)")), 0);
 }
 
 TEST_P(PurchaseWindowTest, APostedInvoiceIsLockedAndEditInvoiceNeedsItsRight) {
@@ -386,7 +382,8 @@ TEST_P(PurchaseWindowTest, APostedInvoiceIsLockedAndEditInvoiceNeedsItsRight) {
   EXPECT_FALSE(window->headerPanel()->isEnabled());
   for (const char* caption : {"Del One", "Del All", "&Save", "Creat New Item"})
     EXPECT_FALSE(window->button(QString::fromLatin1(caption))->isEnabled()) << caption;
-  EXPECT_FALSE(window->totalsPanel()->findChild<QLineEdit*>(QStringLiteral("discount"))->isEnabled());
+  EXPECT_FALSE(
+      window->totalsPanel()->findChild<QLineEdit*>(QStringLiteral("discount"))->isEnabled());
   EXPECT_TRUE(child("OtherCost")->isReadOnly());
   EXPECT_TRUE(window->button(QStringLiteral("Edit Invoice"))->isEnabled());
   // Waiting for their windows: never a button that pretends.
@@ -457,8 +454,9 @@ TEST_P(PurchaseWindowTest, CreatNewItemComesBackAsALineOfTheOpenInvoice) {
   type(QStringLiteral("Plum"), Qt::Key_F2);
   EXPECT_FALSE(create->isVisible());
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
-  EXPECT_EQ(ofInvoice(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Detial" )"
-                                     R"(WHERE "Purchase_Main_ID" = %1 AND "Sub_Catagory_Name" = 'Plum')")),
+  EXPECT_EQ(ofInvoice(QStringLiteral(
+                R"(SELECT count(*) FROM "Purchase_Detial" )"
+                R"(WHERE "Purchase_Main_ID" = %1 AND "Sub_Catagory_Name" = 'Plum')")),
             1);
   EXPECT_EQ(window->lineGrid()->currentIndex().column(), kQtyColumn);
 }
