@@ -8,6 +8,7 @@
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
 #include "stock/purchase_rules.h"
+#include "stock/ui/purchase_windows.h"
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
 #include "store/errors.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
   stock::ui::registerStockWindows(registry, window, session);
   accounts::registerAccountWindows(registry, window, session);
   sales::ui::registerSalesWindows(registry, window, session);
+  stock::ui::registerPurchaseWindows(registry, window, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
   splash.setProgress(95);

@@ -1,6 +1,7 @@
 #include "sales/item_search.h"
 
 #include "stock/item_filters.h"
+#include "stock/purchase_entry.h"
 
 namespace veltra::sales {
 
@@ -23,6 +24,14 @@ QString categorySearchFilter(const QString& typed) {
 
 QString barcodeFilter(const QString& typed) {
   return QStringLiteral("barcode = ") + stock::quoted(typed);
+}
+
+QString itemSalesFilter(int item, const QString& customerTyped) {
+  const QString ofItem = stock::itemHistoryFilter(item);
+  if (customerTyped.isEmpty())
+    return ofItem;
+  return QStringLiteral("Costumer_Name  like ") + stock::quoted(u'*' + customerTyped + u'*') +
+         QStringLiteral(" and ") + ofItem;
 }
 
 } // namespace veltra::sales

@@ -106,6 +106,11 @@ PurchaseSettings PurchaseSettings::read(store::DataModule& sdata) {
   return settings;
 }
 
+void totalPurchaseLines(store::DataModule& sdata) {
+  RecordSet& header = purchaseHeaders(sdata);
+  totalLines(sdata.markitingAdo(), header, header.value(u"Purchase_Main_Id"));
+}
+
 void installPurchaseRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   RecordSet& headers = purchaseHeaders(sdata);

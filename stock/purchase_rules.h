@@ -18,4 +18,8 @@ struct PurchaseSettings {
 // header totals after each line, and the header's tax and net amounts.
 void installPurchaseRules(shell::Session& session);
 
+// The current invoice's amounts from the totals of the lines it has in the database, as every
+// line save brings them up to date; saves the header.
+void totalPurchaseLines(store::DataModule& sdata);
+
 } // namespace veltra::stock

@@ -6,6 +6,7 @@
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
 #include "store/ui/field_box.h"
+#include "store/ui/floating_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -60,13 +61,7 @@ PaymentPanel::PaymentPanel(shell::Session& session, QWidget* parent)
 }
 
 void PaymentPanel::open() {
-  // A panel floating over the window's middle, opaque over the grid.
-  if (QWidget* host = parentWidget()) {
-    resize(sizeHint().expandedTo(QSize(380, 0)));
-    move((host->width() - width()) / 2, (host->height() - height()) / 2);
-  }
-  show();
-  raise();
+  veltra::ui::showInMiddle(this, 380);
   otherDiscount_->setFocus();
   otherDiscount_->selectAll();
 }

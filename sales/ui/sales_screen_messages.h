@@ -8,6 +8,8 @@ namespace veltra::sales::ui::texts {
 inline const QString caption = QStringLiteral("VeltraSoft");
 // The point-of-sale screen, which "Sales" opens instead when `SalesScreenType` is 1.
 inline const QString pointOfSaleCaption = QStringLiteral("VeltraSoft-POS");
+// The item history window.
+inline const QString salesListCaption = QStringLiteral("Sales List");
 inline const QString itemNotFound = QStringLiteral("Item not found");
 inline const QString itemAlreadyFound = QStringLiteral("Item Allrady found");
 inline const QString emptyInvoice = QStringLiteral("Cannot be save empty invoice");

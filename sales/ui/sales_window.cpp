@@ -18,11 +18,11 @@
 #include "shell/ui/messages.h"
 #include "shell/users.h"
 #include "stock/ui/bound_field.h"
+#include "stock/ui/grids.h"
 #include "store/party_totals.h"
 #include "store/ui/field_box.h"
 #include "store/ui/record_set_model.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -382,17 +382,7 @@ void SalesWindow::finishLine() {
   entry_->focusLastBox();
 }
 
-void SalesWindow::commitEditor() {
-  // An open cell editor is a focused child of the grid: its value goes to the record set.
-  QWidget* editor = QApplication::focusWidget();
-  if (!editor || editor == grid_ || !grid_->isAncestorOf(editor))
-    return;
-  QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
-  QMetaObject::invokeMethod(
-      grid_, "closeEditor", Q_ARG(QWidget*, editor),
-      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-  grid_->setFocus();
-}
+void SalesWindow::commitEditor() { stock::ui::commitCellEditor(grid_); }
 
 bool SalesWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_Escape) {

@@ -3,11 +3,11 @@
 #include "sales/invoice_entry.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
+#include "sales/ui/sales_list_window.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_window.h"
 #include "shell/ui/messages.h"
-#include "stock/ui/add_new_item_window.h"
-#include "stock/ui/create_item_window.h"
+#include "stock/ui/item_hand_off.h"
 #include "stock/ui/stock_captions.h"
 
 namespace veltra::sales::ui {
@@ -57,22 +57,13 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                        }
                      });
     // A new item made from this screen comes back as a line of the open invoice.
-    QObject::connect(window, &SalesWindow::newItemWanted, window, [&registry] {
-      // Above the sales window, which stays on top itself.
-      for (const QString& caption :
-           {stock::ui::captions::createItem, stock::ui::captions::addNewItem})
-        if (QWidget* itemWindow = registry.window(caption))
-          itemWindow->setWindowFlag(Qt::WindowStaysOnTopHint);
-      if (auto* create =
-              registry.window<stock::ui::CreateItemWindow>(stock::ui::captions::createItem))
-        create->setCallerMark(salesMark);
-      registry.show(stock::ui::captions::createItem, veltra::ui::WindowRegistry::Mode::Modal);
-    });
-    if (auto* details =
-            registry.window<stock::ui::AddNewItemWindow>(stock::ui::captions::addNewItem))
-      details->setHandOff(salesMark, [window] { window->addItemAsLine(); });
+    QObject::connect(window, &SalesWindow::newItemWanted, window,
+                     [&registry] { stock::ui::askForNewItem(registry, salesMark); });
+    stock::ui::handNewItemsTo(registry, salesMark, [window] { window->addItemAsLine(); });
     return window;
   });
+  registry.add(texts::salesListCaption,
+               [&session](QWidget* main) { return new SalesListWindow(session, main); });
   mainWindow.setPreparation(shell::CommandId::Sales,
                             [&session](shell::MainWindow::Opening& opening) {
                               if (SalesSettings::read(session.sdata()).pointOfSale) {

@@ -105,6 +105,16 @@ void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+BoundLineEdit* addBoundRow(QFormLayout* form, store::RecordSet& recordSet, const QString& caption,
+                           const char* field, bool readOnly, QObject* watcher) {
+  auto* box = new BoundLineEdit(recordSet, QString::fromLatin1(field), form->parentWidget());
+  box->setReadOnly(readOnly);
+  if (watcher)
+    box->installEventFilter(watcher);
+  form->addRow(caption, box);
+  return box;
+}
+
 LookUpBox::LookUpBox(store::RecordSet& recordSet, QString shownField,
                      std::function<std::vector<Entry>()> entries,
                      std::function<void(const Entry&)> choose, QWidget* parent)

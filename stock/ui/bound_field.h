@@ -5,6 +5,7 @@
 #include "store/record_set.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 
 #include <functional>
@@ -42,6 +43,11 @@ private:
   QString shown_;
   bool assigning_ = false;
 };
+
+// A box on the field added as a row of a form, under its caption; `watcher`, when given,
+// filters the box's events (Enter moving on, saving).
+BoundLineEdit* addBoundRow(QFormLayout* form, store::RecordSet& recordSet, const QString& caption,
+                           const char* field, bool readOnly, QObject* watcher = nullptr);
 
 // A drop-down of the rows of a look-up list (units, colours): shows the current row's
 // `shownField` and hands the chosen entry to `choose`.

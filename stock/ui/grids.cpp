@@ -3,6 +3,8 @@
 #include "shell/ui/messages.h"
 #include "stock/ui/keyboard.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QHeaderView>
 
 namespace veltra::stock::ui {
@@ -26,6 +28,19 @@ QTableView* makeGrid(store::RecordSet& recordSet, QList<veltra::ui::RecordSetMod
 
 veltra::ui::RecordSetModel* modelOf(QTableView* grid) {
   return qobject_cast<veltra::ui::RecordSetModel*>(grid->model());
+}
+
+bool commitCellEditor(QTableView* grid) {
+  // An open cell editor is a focused child of the grid.
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || editor == grid || !grid->isAncestorOf(editor))
+    return false;
+  QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+  QMetaObject::invokeMethod(
+      grid, "closeEditor", Q_ARG(QWidget*, editor),
+      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+  grid->setFocus();
+  return true;
 }
 
 void showColumns(QTableView* grid, const QStringList& fields, bool shown) {

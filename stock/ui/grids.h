@@ -13,6 +13,10 @@ QTableView* makeGrid(store::RecordSet& recordSet, QList<veltra::ui::RecordSetMod
 
 veltra::ui::RecordSetModel* modelOf(QTableView* grid);
 
+// Ends the grid's open cell editor, its value assigned to the record set, and gives the grid the
+// focus back; false when no editor was open.
+bool commitCellEditor(QTableView* grid);
+
 // Hides or shows the columns of a grid showing these fields.
 void showColumns(QTableView* grid, const QStringList& fields, bool shown);
 

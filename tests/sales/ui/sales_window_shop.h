@@ -10,6 +10,7 @@
 #include "shell/ui/messages.h"
 #include "shell/ui/window_registry.h"
 #include "stock/ui/stock_windows.h"
+#include "tests/support/keyboard_user.h"
 #include "tests/support/test_databases.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ namespace veltra::sales::ui {
 
 // A shop on the backend of the test's parameter, with the sales rules, a signed-in user, the main
 // window with the sales window registered and every message box answered by the test.
-class SalesWindowShop : public testing::TestWithParam<test::Backend> {
+class SalesWindowShop : public testing::TestWithParam<test::Backend>, protected test::KeyboardUser {
 protected:
   void SetUp() override {
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
@@ -84,26 +85,6 @@ protected:
     session->users().save();
   }
   double header(const char* field) { return headers().number(QString::fromLatin1(field)); }
-
-  // Keys as the user presses them, on whatever has the focus.
-  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    QCoreApplication::processEvents();
-  }
-  static void type(const QString& text, Qt::Key then = Qt::Key_unknown) {
-    for (const QChar c : text) {
-      ASSERT_NE(QApplication::focusWidget(), nullptr);
-      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-      QCoreApplication::processEvents();
-    }
-    if (then != Qt::Key_unknown)
-      press(then);
-  }
-  static QString focusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-  }
 
   test::TestDatabase database{GetParam()};
   std::unique_ptr<store::DataModule> sdata;

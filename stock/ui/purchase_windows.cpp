@@ -1,0 +1,53 @@
+#include "stock/ui/purchase_windows.h"
+
+#include "sales/ui/sales_list_window.h"
+#include "sales/ui/sales_screen_messages.h"
+#include "stock/purchase_entry.h"
+#include "stock/ui/item_hand_off.h"
+#include "stock/ui/purchase_list_window.h"
+#include "stock/ui/purchase_screen_texts.h"
+#include "stock/ui/purchase_window.h"
+
+namespace veltra::stock::ui {
+namespace {
+
+// Shows a window above the purchasing screen, which stays on top itself.
+void showAbove(veltra::ui::WindowRegistry& registry, const QString& caption) {
+  if (QWidget* window = registry.window(caption); window && !window->isVisible())
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+  registry.show(caption, veltra::ui::WindowRegistry::Mode::Modeless);
+}
+
+} // namespace
+
+void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+                             shell::Session& session) {
+  registry.add(purchaseTexts::caption, [&registry, &session](QWidget* main) {
+    auto* window = new PurchaseWindow(session, main);
+    // On top of the main window.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A new item made from this screen comes back as a line of the open invoice.
+    QObject::connect(window, &PurchaseWindow::newItemWanted, window,
+                     [&registry] { askForNewItem(registry, purchaseTexts::itemMark); });
+    handNewItemsTo(registry, purchaseTexts::itemMark, [window] { window->addItemAsLine(); });
+    QObject::connect(window, &PurchaseWindow::historyWanted, window,
+                     [&registry](int item, const QString& itemName) {
+                       auto* history = registry.window<sales::ui::SalesListWindow>(
+                           sales::ui::texts::salesListCaption);
+                       if (!history)
+                         return;
+                       history->showItem(item, itemName, itemHistoryFilter(item));
+                       showAbove(registry, sales::ui::texts::salesListCaption);
+                     });
+    QObject::connect(window, &PurchaseWindow::listWanted, window,
+                     [&registry] { showAbove(registry, purchaseTexts::listCaption); });
+    return window;
+  });
+  registry.add(purchaseTexts::listCaption,
+               [&session](QWidget* main) { return new PurchaseListWindow(session, main); });
+  mainWindow.setPreparation(shell::CommandId::Purchasing, [&session](shell::MainWindow::Opening&) {
+    preparePurchaseScreen(session);
+  });
+}
+
+} // namespace veltra::stock::ui
