@@ -3,6 +3,7 @@
 #include "accounts/cash_messages.h"
 #include "store/errors.h"
 #include "store/field.h"
+#include "store/money.h"
 
 #include <QLocale>
 
@@ -35,7 +36,9 @@ CashReceipt cashReceipt(store::Connection& main, CashJournal journal, int row) {
 }
 
 QString shortestAmount(double amount) {
-  return QLocale::c().toString(amount, 'g', QLocale::FloatingPointShortest);
+  // In whole cents first: a sum's float error must not show as 0.30000000000000004.
+  return QLocale::c().toString(double(store::cents(amount)) / 100, 'g',
+                               QLocale::FloatingPointShortest);
 }
 
 QString cashReceiptMessage(const QString& partyName, double amount, double newBalance,

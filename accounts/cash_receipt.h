@@ -30,7 +30,7 @@ CashReceipt cashReceipt(store::Connection& main, CashJournal journal, int row);
 QString cashReceiptMessage(const QString& partyName, double amount, double newBalance,
                            const QString& companyName);
 
-// An amount written in its shortest decimal form: 1500, 12.5.
+// An amount in whole cents, written in its shortest decimal form: 1500, 12.5.
 QString shortestAmount(double amount);
 
 } // namespace veltra::accounts
