@@ -90,10 +90,6 @@ void check(shell::Session& session, const CashEntry& entry) {
     throw store::Refusal(cashTexts::chooseParty);
 }
 
-int stationId(store::DataModule& sdata) {
-  return sdata.companyAdo().scalar(QStringLiteral(R"(SELECT "POSID" FROM "Company")")).toInt();
-}
-
 // The journal's last line number + 1: of this station's counter cash unless the journal
 // shows every station's, or of the bank journal.
 QString proposedRefNo(store::Connection& main, const CashEntry& entry, int station) {
@@ -265,6 +261,10 @@ Amounts writePartySide(posting::DocumentPosting& posting, const CashEntry& entry
 
 } // namespace
 
+int cashStation(store::DataModule& sdata) {
+  return sdata.companyAdo().scalar(QStringLiteral(R"(SELECT "POSID" FROM "Company")")).toInt();
+}
+
 std::optional<SavedCashEntry> saveCashEntry(shell::Session& session, const CashEntry& entry,
                                             const Confirm& confirm) {
   check(session, entry);
@@ -275,7 +275,7 @@ std::optional<SavedCashEntry> saveCashEntry(shell::Session& session, const CashE
 
   store::DataModule& sdata = session.sdata();
   store::Connection& main = sdata.markitingAdo();
-  const int station = stationId(sdata);
+  const int station = cashStation(sdata);
   posting::DocumentPosting posting(main, cashDocument(entry));
   const LockedParty party = lockParty(posting, entry);
   const QString accountName = lockBankAccount(posting, entry);

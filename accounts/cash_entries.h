@@ -43,6 +43,9 @@ struct SavedCashEntry {
 
 using Confirm = std::function<bool(const QString& question)>;
 
+// The point of sale whose counter cash this workstation keeps (company setting `POSID`).
+int cashStation(store::DataModule& sdata);
+
 // "Save": checks the entry in the window's order, each failing check refused with its
 // message, then asks `confirm`; writes the journal row (adding to the bank account's
 // totals), the party's ledger row and totals and, for a customer whose salesman earns on

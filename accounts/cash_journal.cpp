@@ -1,5 +1,10 @@
 #include "accounts/cash_journal.h"
 
+#include "accounts/cash_messages.h"
+#include "store/errors.h"
+
+#include <QDate>
+
 namespace veltra::accounts {
 
 QString journalTable(CashJournal journal) {
@@ -35,6 +40,37 @@ QString balanceAfterJournalRowSql() {
       R"(WHEN t."CR" > 0 THEN COALESCE(t."pbalance", 0) + t."CR" END )"
       R"(WHEN 'SUP' THEN CASE WHEN t."DR" > 0 THEN COALESCE(t."pbalance", 0) + t."DR" )"
       R"(WHEN t."CR" > 0 THEN COALESCE(t."pbalance", 0) - t."CR" END END))");
+}
+
+QString stationFilter(int station) { return QStringLiteral("POSId = %1").arg(station); }
+
+QString lineNumberFilter(const QString& typed) {
+  if (typed.trimmed().isEmpty())
+    return {};
+  bool whole = false;
+  const int line = typed.trimmed().toInt(&whole);
+  if (!whole)
+    throw store::Refusal(cashTexts::notALineNumber.arg(typed));
+  return QStringLiteral("Lineno = %1").arg(line);
+}
+
+QString dayFilter(const QString& typed) {
+  if (typed.trimmed().isEmpty())
+    return {};
+  const QDate day = QDate::fromString(typed.trimmed(), QStringLiteral("d/M/yyyy"));
+  if (!day.isValid())
+    throw store::Refusal(cashTexts::notADate.arg(typed));
+  const QString format = QStringLiteral("dd/MM/yyyy");
+  return QStringLiteral("Date >= %1 and Date < %2")
+      .arg(day.toString(format), day.addDays(1).toString(format));
+}
+
+QString allOf(const QStringList& filters) {
+  QStringList given;
+  for (const QString& filter : filters)
+    if (!filter.isEmpty())
+      given << filter;
+  return given.join(QStringLiteral(" and "));
 }
 
 void installCashJournalFields(store::DataModule& sdata) {

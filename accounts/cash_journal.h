@@ -23,6 +23,16 @@ QVariant balanceAfterJournalRow(const QString& type, double balanceBefore, doubl
 // The same rule in SQL over a journal row of alias `t`.
 QString balanceAfterJournalRowSql();
 
+// The filters of the journal grids. Typed text reaches a filter only as a whole number, a
+// date or a quoted literal; an empty box gives no filter.
+QString stationFilter(int station); // the counter cash of one point of sale
+// The row with that line number; refuses a text that is no whole number.
+QString lineNumberFilter(const QString& typed);
+// The rows of a day typed as dd/mm/yyyy, whatever their time; refuses a text that is no date.
+QString dayFilter(const QString& typed);
+// All of the filters given; empty ones are left out.
+QString allOf(const QStringList& filters);
+
 // Gives the shared record sets of both journals their calculated balance field.
 void installCashJournalFields(store::DataModule& sdata);
 

@@ -57,6 +57,11 @@ inline const QString supplierPaidFromBank = QStringLiteral("Paid from ");
 inline const QString salesmanEntry = QStringLiteral("Commisionn Paid to ");
 inline const QString collectionCommission = QStringLiteral("Recury Commision - ");
 
+// Our own: the search boxes over the journals.
+inline const QString notALineNumber = QStringLiteral("\"%1\" is not a line number.");
+inline const QString notADate =
+    QStringLiteral("\"%1\" is not a date. Please type the date as dd/mm/yyyy.");
+
 // The receipt.
 inline const QString receivedReceipt = QStringLiteral("Payment Recived Receipt");
 inline const QString paidReceipt = QStringLiteral("Payment Paid Receipt");

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "accounts/cash_entries.h"
+#include "shell/session.h"
+#include "shell/ui/window_registry.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace veltra::accounts {
+
+class RecordGrid;
+
+// "Payments Entry": receipts and payments of customers, suppliers, salesmen and other heads,
+// through the counter cash or a bank account, over the two journals. Customers, suppliers
+// and salesmen are chosen in their own windows, opened as pickers from the registry.
+class PaymentsEntryWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  static inline const QString caption = QStringLiteral("Payments Entry");
+
+  PaymentsEntryWindow(shell::Session& session, ui::WindowRegistry& registry,
+                      QWidget* parent = nullptr);
+
+  // The commands, as their buttons and keys run them.
+  void save();
+  void deleteCurrentCashRow();
+  void showAllStations(bool all);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QWidget* buildChoices();
+  QWidget* buildFields();
+  QWidget* buildJournals();
+  QButtonGroup* radioGroup(QWidget* box, const QStringList& captions);
+  void addPickerActions();
+  void transactionToClicked(int choice);
+  void partyChosen(CashParty party, const store::RecordSet& chosen);
+  void directionChosen();
+  void proposeDescription();
+  void cashAccountChosen();
+  void searchCash();
+  void searchBank();
+  void showRowBalance(CashJournal journal);
+  void showThisStation();
+  CashEntry entry() const;
+  void offerWhatsApp(const CashEntry& entry, const SavedCashEntry& saved);
+  void reset();
+  // Runs a command, showing a refusal or database error; false when it failed.
+  bool guarded(const std::function<void()>& command);
+
+  shell::Session& session_;
+  ui::WindowRegistry& registry_;
+  store::RecordSet& cashRows_;
+  store::RecordSet& bankRows_;
+  QButtonGroup* transactionTo_ = nullptr;
+  QButtonGroup* paymentType_ = nullptr;
+  QButtonGroup* cashAccount_ = nullptr;
+  QLabel* amountKind_ = nullptr;
+  QLineEdit* partyName_ = nullptr;
+  int partyId_ = 0;
+  QDateEdit* date_ = nullptr;
+  QLineEdit* description_ = nullptr;
+  QLineEdit* amount_ = nullptr;
+  QLineEdit* balance_ = nullptr;
+  QLineEdit* refNo_ = nullptr;
+  QLineEdit* foreignAmount_ = nullptr;
+  QCheckBox* adjustment_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QWidget* bankPanel_ = nullptr;
+  QComboBox* bankAccounts_ = nullptr;
+  QWidget* cashPanel_ = nullptr;
+  RecordGrid* cashGrid_ = nullptr;
+  RecordGrid* bankGrid_ = nullptr;
+  QLineEdit* cashLineSearch_ = nullptr;
+  QLineEdit* cashDateSearch_ = nullptr;
+  QLineEdit* cashTextSearch_ = nullptr;
+  QLineEdit* bankDateSearch_ = nullptr;
+  QLineEdit* bankTextSearch_ = nullptr;
+  bool allStations_ = false;
+  bool picking_ = false;
+};
+
+} // namespace veltra::accounts
