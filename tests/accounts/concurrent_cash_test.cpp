@@ -26,6 +26,16 @@ Station::Work receiveFrom(int customer) {
   };
 }
 
+// Starts the stations together and waits for every one; fails the test on a station's error.
+void runTogether(std::initializer_list<Station*> stations) {
+  for (Station* station : stations)
+    station->start();
+  for (Station* station : stations)
+    station->wait();
+  for (Station* station : stations)
+    EXPECT_TRUE(station->error.isEmpty()) << station->error.toStdString();
+}
+
 class ConcurrentCashTest : public testing::TestWithParam<test::Backend> {
 protected:
   double total(const char* sql) { return shop.number(QString::fromLatin1(sql)); }
@@ -44,12 +54,7 @@ TEST_P(ConcurrentCashTest, TwoStationsReceivingWhileAThirdSellsLoseNothing) {
   Station first(shop.sdata().dataFolder(), receiveFrom(customer));
   Station second(shop.sdata().dataFolder(), receiveFrom(customer));
   Station seller(shop.sdata().dataFolder(), sales::sell(customer, {1}, kInvoices));
-  for (Station* station : {&first, &second, &seller})
-    station->start();
-  for (Station* station : {&first, &second, &seller}) {
-    station->wait();
-    ASSERT_TRUE(station->error.isEmpty()) << station->error.toStdString();
-  }
+  runTogether({&first, &second, &seller});
 
   const double received = total(R"(SELECT SUM("DR") FROM "Cash_Transection" WHERE "TranType" = 'CUS')");
   double expected = 0;
@@ -89,12 +94,7 @@ TEST_P(ConcurrentCashTest, TwoStationsDeletingOneRowDeleteItOnce) {
   };
   Station first(shop.sdata().dataFolder(), deleting(0));
   Station second(shop.sdata().dataFolder(), deleting(1));
-  first.start();
-  second.start();
-  first.wait();
-  second.wait();
-  ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
-  ASSERT_TRUE(second.error.isEmpty()) << second.error.toStdString();
+  runTogether({&first, &second});
   EXPECT_EQ(int(deleted[0]) + int(deleted[1]), 1);
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Sales_Transection"), 0);
