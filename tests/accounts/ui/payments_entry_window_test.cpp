@@ -312,6 +312,28 @@ TEST_P(PaymentsEntryWindowTest, AReceiptIsOfferedToTheCustomersWhatsApp) {
                                          "Thanks from VeltraSoft")}));
 }
 
+TEST_P(PaymentsEntryWindowTest, ASalesmanIsPaidWithAWholeNumberRefNo) {
+  main().execute(QStringLiteral(R"(INSERT INTO "Salesmane" ("name", "cr", "dr") VALUES ('Sami', 0, 0))"));
+  showWindow();
+  press(radio(QStringLiteral("Paid")));
+  pick(QStringLiteral("Salesman"), QStringLiteral("Salesman File"), QStringLiteral("Sa"));
+  EXPECT_EQ(box("partyName")->text(), QStringLiteral("Sami"));
+  EXPECT_TRUE(radio(QStringLiteral("Salesman"))->isChecked());
+  EXPECT_EQ(box("description")->text(), QStringLiteral("payment to Sami"));
+  typeAndEnter(box("description"), QStringLiteral("July"));
+  typeAndEnter(box("amount"), QStringLiteral("75"));
+  box("refNo")->setText(QStringLiteral("A-1"));
+  QAbstractButton* save = button(window.get(), QStringLiteral("Save"));
+  press(save);
+  EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::refNoNotWhole});
+  box("refNo")->setText(QStringLiteral("31"));
+  press(save);
+  EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmSave});
+  EXPECT_EQ(main().query(QStringLiteral(R"(SELECT "Description", "DR", "Refno" FROM "SalesMan_Transection")")).row(0),
+            (QVariantList{QStringLiteral("Commisionn Paid to Sami"), 75.0, 31}));
+  EXPECT_EQ(lastCashRow().value(0).toString(), QStringLiteral("Paid to Sami-July"));
+}
+
 TEST_P(PaymentsEntryWindowTest, F12ClosesTheWindowAndItOpensAfresh) {
   showWindow();
   press(radio(QStringLiteral("Other")));
