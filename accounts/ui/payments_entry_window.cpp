@@ -2,17 +2,15 @@
 
 #include "accounts/cash_messages.h"
 #include "accounts/cash_receipt.h"
-#include "accounts/choice_lists.h"
-#include "accounts/party_accounts.h"
+#include "accounts/ui/cash_journals_panel.h"
+#include "accounts/ui/guarded_command.h"
 #include "accounts/ui/party_window_base.h"
-#include "accounts/ui/record_grid.h"
 #include "shell/ui/messages.h"
 #include "store/party_totals.h"
 #include "store/ui/field_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,10 +18,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace veltra::accounts {
@@ -55,32 +51,12 @@ Picker pickerOf(CashParty party) {
   return {};
 }
 
-QList<ui::RecordSetModel::Column> journalColumns(CashJournal journal) {
-  return {{QStringLiteral("Lineno"), QStringLiteral("Ref #")},
-          {QStringLiteral("Date"), QStringLiteral("Date")},
-          {QStringLiteral("Description"), QStringLiteral("Description")},
-          {QStringLiteral("Refno"), QStringLiteral("Doc #")},
-          {QStringLiteral("DR"), QStringLiteral("DR")},
-          {QStringLiteral("CR"), QStringLiteral("CR")},
-          {QStringLiteral("pbalance"), QStringLiteral("Old Balance")},
-          {newBalanceField(journal), QStringLiteral("Balance")},
-          {QStringLiteral("TranType"), QStringLiteral("Type")}};
-}
-
 // A radio group that may also have no button checked.
 void clearChoice(QButtonGroup* group) {
   group->setExclusive(false);
   for (QAbstractButton* button : group->buttons())
     button->setChecked(false);
   group->setExclusive(true);
-}
-
-QLineEdit* searchBox(const QString& name, const QString& hint, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setPlaceholderText(hint);
-  box->setClearButtonEnabled(true);
-  return box;
 }
 
 // The number typed into an amount box; nothing for an empty box.
@@ -97,14 +73,15 @@ std::optional<double> typedAmountIn(const QLineEdit* box, const QString& caption
 
 PaymentsEntryWindow::PaymentsEntryWindow(shell::Session& session, ui::WindowRegistry& registry,
                                          QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), registry_(registry),
-      cashRows_(session.sdata().recordSet(journalTable(CashJournal::CounterCash))),
-      bankRows_(session.sdata().recordSet(journalTable(CashJournal::Bank))) {
+    : QWidget(parent, Qt::Window), session_(session), registry_(registry) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(buildChoices());
   layout->addWidget(buildFields());
-  layout->addWidget(buildJournals(), 1);
+  journals_ = new CashJournalsPanel(session, this);
+  connect(journals_, &CashJournalsPanel::rowBalanceClicked, this,
+          &PaymentsEntryWindow::showRowBalance);
+  layout->addWidget(journals_, 1);
   reset();
   resize(1000, 700);
 }
@@ -206,87 +183,15 @@ QWidget* PaymentsEntryWindow::buildFields() {
   return fields;
 }
 
-QWidget* PaymentsEntryWindow::buildJournals() {
-  auto* journals = new QWidget(this);
-  auto* layout = new QVBoxLayout(journals);
-  layout->setContentsMargins(0, 0, 0, 0);
-
-  cashPanel_ = new QWidget(journals);
-  cashLineSearch_ = searchBox(QStringLiteral("cashLineSearch"), QStringLiteral("Ref #"), cashPanel_);
-  cashLineSearch_->setValidator(new ui::NumberValidator(true, cashLineSearch_));
-  cashDateSearch_ = searchBox(QStringLiteral("cashDateSearch"), QStringLiteral("Date"), cashPanel_);
-  cashTextSearch_ =
-      searchBox(QStringLiteral("cashTextSearch"), QStringLiteral("Description"), cashPanel_);
-  connect(cashLineSearch_, &QLineEdit::textChanged, this, &PaymentsEntryWindow::searchCash);
-  connect(cashDateSearch_, &QLineEdit::returnPressed, this, &PaymentsEntryWindow::searchCash);
-  connect(cashTextSearch_, &QLineEdit::textChanged, this, &PaymentsEntryWindow::searchCash);
-  auto* showAll = new QPushButton(QStringLiteral("Show All"), cashPanel_);
-  auto* thisComputer = new QPushButton(QStringLiteral("This Computer"), cashPanel_);
-  connect(showAll, &QPushButton::clicked, this, [this] { showAllStations(true); });
-  connect(thisComputer, &QPushButton::clicked, this, [this] { showAllStations(false); });
-  cashGrid_ = new RecordGrid(cashRows_, journalColumns(CashJournal::CounterCash), false, cashPanel_);
-  cashGrid_->setObjectName(QStringLiteral("cashGrid"));
-  connect(cashGrid_, &QAbstractItemView::clicked, this,
-          [this] { showRowBalance(CashJournal::CounterCash); });
-  cashGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(cashGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    QMenu menu;
-    menu.addAction(QStringLiteral("Delete"), this, &PaymentsEntryWindow::deleteCurrentCashRow);
-    menu.exec(cashGrid_->viewport()->mapToGlobal(at));
-  });
-  auto* cashSearch = new QHBoxLayout;
-  for (QWidget* widget : std::initializer_list<QWidget*>{cashLineSearch_, cashDateSearch_,
-                                                         cashTextSearch_, showAll, thisComputer})
-    cashSearch->addWidget(widget);
-  auto* cashLayout = new QVBoxLayout(cashPanel_);
-  cashLayout->setContentsMargins(0, 0, 0, 0);
-  cashLayout->addLayout(cashSearch);
-  cashLayout->addWidget(cashGrid_, 1);
-
-  bankPanel_ = new QWidget(journals);
-  bankAccounts_ = new QComboBox(bankPanel_);
-  bankAccounts_->setObjectName(QStringLiteral("bankAccount"));
-  bankDateSearch_ = searchBox(QStringLiteral("bankDateSearch"), QStringLiteral("Date"), bankPanel_);
-  bankTextSearch_ =
-      searchBox(QStringLiteral("bankTextSearch"), QStringLiteral("Description"), bankPanel_);
-  connect(bankDateSearch_, &QLineEdit::returnPressed, this, &PaymentsEntryWindow::searchBank);
-  connect(bankTextSearch_, &QLineEdit::textChanged, this, &PaymentsEntryWindow::searchBank);
-  bankGrid_ = new RecordGrid(bankRows_, journalColumns(CashJournal::Bank), false, bankPanel_);
-  bankGrid_->setObjectName(QStringLiteral("bankGrid"));
-  connect(bankGrid_, &QAbstractItemView::clicked, this,
-          [this] { showRowBalance(CashJournal::Bank); });
-  auto* bankSearch = new QHBoxLayout;
-  bankSearch->addWidget(new QLabel(QStringLiteral("Account"), bankPanel_));
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{bankAccounts_, bankDateSearch_, bankTextSearch_})
-    bankSearch->addWidget(widget, 1);
-  auto* bankLayout = new QVBoxLayout(bankPanel_);
-  bankLayout->setContentsMargins(0, 0, 0, 0);
-  bankLayout->addLayout(bankSearch);
-  bankLayout->addWidget(bankGrid_, 1);
-
-  for (RecordGrid* grid : {cashGrid_, bankGrid_})
-    connect(grid, &RecordGrid::refused, this,
-            [this](const QString& message) { veltra::ui::showMessage(this, message); });
-  layout->addWidget(cashPanel_, 1);
-  layout->addWidget(bankPanel_, 1);
-  return journals;
-}
-
 void PaymentsEntryWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   date_->setDate(QDate::currentDate());
-  guarded([this] {
+  runGuarded(this, [this] {
     // Balances shown here are rebuilt from the ledgers first.
     store::recomputeCustomerTotals(session_.sdata());
     store::recomputeSupplierTotals(session_.sdata());
-    bankAccounts_->clear();
-    for (const Choice& account : cashAccountChoices(session_.sdata().markitingAdo()))
-      bankAccounts_->addItem(account.name, account.id);
-    bankAccounts_->setCurrentIndex(-1);
-    bankRows_.reopen();
-    showThisStation();
   });
+  journals_->reopen();
   transactionTo_->button(0)->setFocus();
 }
 
@@ -319,16 +224,6 @@ bool PaymentsEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-bool PaymentsEntryWindow::guarded(const std::function<void()>& command) {
-  try {
-    command();
-    return true;
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(this, error.message());
-  }
-  return false;
 }
 
 void PaymentsEntryWindow::transactionToClicked(int choice) {
@@ -399,52 +294,13 @@ void PaymentsEntryWindow::proposeDescription() {
 }
 
 void PaymentsEntryWindow::cashAccountChosen() {
-  const bool bank = cashAccount_->checkedId() == int(CashJournal::Bank);
-  bankPanel_->setVisible(bank);
-  cashPanel_->setVisible(!bank);
+  journals_->showJournal(cashAccount_->checkedId() == int(CashJournal::Bank)
+                             ? CashJournal::Bank
+                             : CashJournal::CounterCash);
 }
 
-void PaymentsEntryWindow::showAllStations(bool all) {
-  allStations_ = all;
-  searchCash();
-}
-
-void PaymentsEntryWindow::showThisStation() {
-  allStations_ = false;
-  for (QLineEdit* search : {cashLineSearch_, cashDateSearch_, cashTextSearch_}) {
-    const QSignalBlocker quiet(search);
-    search->clear();
-  }
-  searchCash();
-  cashRows_.last();
-}
-
-void PaymentsEntryWindow::searchCash() {
-  guarded([this] {
-    cashRows_.setFilter(allOf(
-        {allStations_ ? QString() : stationFilter(cashStation(session_.sdata())),
-         lineNumberFilter(cashLineSearch_->text()), dayFilter(cashDateSearch_->text()),
-         nameSearchFilter(QStringLiteral("Description"), cashTextSearch_->text())}));
-    if (!cashRows_.isOpen())
-      cashRows_.open();
-  });
-}
-
-void PaymentsEntryWindow::searchBank() {
-  guarded([this] {
-    bankRows_.setFilter(
-        allOf({dayFilter(bankDateSearch_->text()),
-               nameSearchFilter(QStringLiteral("Description"), bankTextSearch_->text())}));
-    if (!bankRows_.isOpen())
-      bankRows_.open();
-  });
-}
-
-void PaymentsEntryWindow::showRowBalance(CashJournal journal) {
-  store::RecordSet& rows = journal == CashJournal::CounterCash ? cashRows_ : bankRows_;
-  if (rows.isEmpty())
-    return;
-  balance_->setText(shortestAmount(rows.number(newBalanceField(journal))));
+void PaymentsEntryWindow::showRowBalance(CashJournal journal, double balance) {
+  balance_->setText(shortestAmount(balance));
   if (journal == CashJournal::CounterCash)
     cashAccount_->button(int(CashJournal::CounterCash))->setChecked(true);
 }
@@ -458,7 +314,7 @@ CashEntry PaymentsEntryWindow::entry() const {
   entry.journal.reset();
   if (cashAccount_->checkedId() >= 0)
     entry.journal = CashJournal(cashAccount_->checkedId());
-  entry.bankAccount = bankAccounts_->currentIndex() >= 0 ? bankAccounts_->currentData().toInt() : 0;
+  entry.bankAccount = journals_->chosenBankAccount();
   entry.adjustment = adjustment_->isChecked();
   entry.partyId = partyId_;
   entry.partyName = partyName_->text();
@@ -468,13 +324,13 @@ CashEntry PaymentsEntryWindow::entry() const {
   entry.foreignAmount = typedAmountIn(foreignAmount_, QStringLiteral("Forgen Amount")).value_or(0);
   entry.refNo = refNo_->text();
   entry.shownBalance = ui::typedNumber(balance_->text()).value_or(0);
-  entry.journalShowsAllStations = allStations_;
+  entry.journalShowsAllStations = journals_->showsAllStations();
   return entry;
 }
 
 void PaymentsEntryWindow::save() {
   save_->setEnabled(false);
-  guarded([this] {
+  runGuarded(this, [this] {
     const CashEntry typed = entry();
     const std::optional<SavedCashEntry> saved = saveCashEntry(
         session_, typed, [this](const QString& question) { return veltra::ui::confirm(this, question); });
@@ -486,11 +342,9 @@ void PaymentsEntryWindow::save() {
     offerWhatsApp(typed, *saved);
     reset();
     // The row just written is the current one: the receipt prints it.
-    showThisStation();
-    if (typed.journal == CashJournal::Bank) {
-      bankRows_.reopen();
-      bankRows_.last();
-    }
+    journals_->showThisStation();
+    if (typed.journal == CashJournal::Bank)
+      journals_->showLastBankRow();
   });
   save_->setEnabled(true);
   transactionTo_->button(0)->setFocus();
@@ -500,21 +354,7 @@ void PaymentsEntryWindow::offerWhatsApp(const CashEntry& entry, const SavedCashE
   if (!offersWhatsApp(session_.sdata(), entry) ||
       !veltra::ui::confirm(this, cashTexts::askWhatsApp))
     return;
-  guarded([&] { queueReceiptForWhatsApp(session_.sdata(), entry, saved); });
-}
-
-void PaymentsEntryWindow::deleteCurrentCashRow() {
-  if (!cashRows_.isOpen() || cashRows_.isEmpty())
-    return;
-  const int row = cashRows_.integer(u"Lineno");
-  guarded([this, row] {
-    if (!deleteCashRow(session_, row,
-                       [this](const QString& question) { return veltra::ui::confirm(this, question); }))
-      return;
-    veltra::ui::showMessage(this, cashTexts::deleted);
-    cashRows_.reopen();
-    cashRows_.last();
-  });
+  runGuarded(this, [&] { queueReceiptForWhatsApp(session_.sdata(), entry, saved); });
 }
 
 void PaymentsEntryWindow::reset() {
@@ -531,7 +371,6 @@ void PaymentsEntryWindow::reset() {
   balance_->setText(QStringLiteral("0"));
   foreignAmount_->setText(QStringLiteral("0"));
   adjustment_->setChecked(false);
-  allStations_ = false;
 }
 
 } // namespace veltra::accounts

@@ -9,7 +9,6 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -17,7 +16,7 @@ class QPushButton;
 
 namespace veltra::accounts {
 
-class RecordGrid;
+class CashJournalsPanel;
 
 // "Payments Entry": receipts and payments of customers, suppliers, salesmen and other heads,
 // through the counter cash or a bank account, over the two journals. Customers, suppliers
@@ -31,10 +30,9 @@ public:
   PaymentsEntryWindow(shell::Session& session, ui::WindowRegistry& registry,
                       QWidget* parent = nullptr);
 
-  // The commands, as their buttons and keys run them.
+  // "Save", as its button and Enter on it run it.
   void save();
-  void deleteCurrentCashRow();
-  void showAllStations(bool all);
+  CashJournalsPanel* journals() const { return journals_; }
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -45,7 +43,6 @@ protected:
 private:
   QWidget* buildChoices();
   QWidget* buildFields();
-  QWidget* buildJournals();
   QButtonGroup* radioGroup(QWidget* box, const QStringList& captions);
   void addPickerActions();
   void transactionToClicked(int choice);
@@ -53,20 +50,13 @@ private:
   void directionChosen();
   void proposeDescription();
   void cashAccountChosen();
-  void searchCash();
-  void searchBank();
-  void showRowBalance(CashJournal journal);
-  void showThisStation();
+  void showRowBalance(CashJournal journal, double balance);
   CashEntry entry() const;
   void offerWhatsApp(const CashEntry& entry, const SavedCashEntry& saved);
   void reset();
-  // Runs a command, showing a refusal or database error; false when it failed.
-  bool guarded(const std::function<void()>& command);
 
   shell::Session& session_;
   ui::WindowRegistry& registry_;
-  store::RecordSet& cashRows_;
-  store::RecordSet& bankRows_;
   QButtonGroup* transactionTo_ = nullptr;
   QButtonGroup* paymentType_ = nullptr;
   QButtonGroup* cashAccount_ = nullptr;
@@ -81,18 +71,7 @@ private:
   QLineEdit* foreignAmount_ = nullptr;
   QCheckBox* adjustment_ = nullptr;
   QPushButton* save_ = nullptr;
-  QWidget* bankPanel_ = nullptr;
-  QComboBox* bankAccounts_ = nullptr;
-  QWidget* cashPanel_ = nullptr;
-  RecordGrid* cashGrid_ = nullptr;
-  RecordGrid* bankGrid_ = nullptr;
-  QLineEdit* cashLineSearch_ = nullptr;
-  QLineEdit* cashDateSearch_ = nullptr;
-  QLineEdit* cashTextSearch_ = nullptr;
-  QLineEdit* bankDateSearch_ = nullptr;
-  QLineEdit* bankTextSearch_ = nullptr;
-  bool allStations_ = false;
-  bool picking_ = false;
+  CashJournalsPanel* journals_ = nullptr;
 };
 
 } // namespace veltra::accounts

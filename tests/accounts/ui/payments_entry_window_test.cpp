@@ -1,4 +1,5 @@
 #include "accounts/cash_messages.h"
+#include "accounts/ui/cash_journals_panel.h"
 #include "accounts/ui/customers_window.h"
 #include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
@@ -264,10 +265,10 @@ TEST_P(PaymentsEntryWindowTest, TheJournalShowsThisComputerSearchesAndDeletes) {
 
   // A sales invoice's row stays; the unrecorded customer row is refused.
   cash->setCurrentIndex(cash->model()->index(0, 0));
-  window->deleteCurrentCashRow();
+  window->journals()->deleteCurrentCashRow();
   EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmDelete});
   cash->setCurrentIndex(cash->model()->index(1, 0));
-  window->deleteCurrentCashRow();
+  window->journals()->deleteCurrentCashRow();
   EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmDelete, cashTexts::deleteNotRecorded}));
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Cash_Transection")")), 3);
 }
@@ -280,10 +281,10 @@ TEST_P(PaymentsEntryWindowTest, ARowSavedHereIsDeletedFromItsPopUpCommand) {
   QTest::keyClick(button(window.get(), QStringLiteral("Save")), Qt::Key_Return);
   shownAndCleared();
   grant(shell::rights::cashDelete, false);
-  window->deleteCurrentCashRow();
+  window->journals()->deleteCurrentCashRow();
   EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::deleteNotAllowed});
   grant(shell::rights::cashDelete, true);
-  window->deleteCurrentCashRow();
+  window->journals()->deleteCurrentCashRow();
   EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmDelete, cashTexts::deleted}));
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Transection")")), 0);
   EXPECT_EQ(number(QStringLiteral(R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_name" = 'Ali')")),
