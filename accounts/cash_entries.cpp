@@ -71,9 +71,8 @@ void check(shell::Session& session, const CashEntry& entry) {
     throw store::Refusal(cashTexts::paymentNotAllowed);
   if (entry.adjustment && !session.has(shell::rights::cashAdjust))
     throw store::Refusal(cashTexts::adjustmentNotAllowed);
-  const bool accountChosen =
-      entry.journal == CashJournal::CounterCash ||
-      (entry.journal == CashJournal::Bank && entry.bankAccount != 0);
+  const bool accountChosen = entry.journal == CashJournal::CounterCash ||
+                             (entry.journal == CashJournal::Bank && entry.bankAccount != 0);
   if (!accountChosen && !entry.adjustment)
     throw store::Refusal(cashTexts::chooseCashAccount);
   if (!entry.party)
@@ -98,8 +97,7 @@ QString proposedRefNo(store::Connection& main, const CashEntry& entry, int stati
                     .arg(store::SqlDialect::quote(journalTable(journal)));
   if (journal == CashJournal::CounterCash && !entry.journalShowsAllStations)
     sql += QStringLiteral(R"( WHERE "POSId" = :station)");
-  return QString::number(
-      main.scalar(sql, {{QStringLiteral("station"), station}}).toLongLong() + 1);
+  return QString::number(main.scalar(sql, {{QStringLiteral("station"), station}}).toLongLong() + 1);
 }
 
 // A salesman's ledger keeps the Ref No as a whole number.
@@ -130,9 +128,9 @@ LockedParty lockParty(posting::DocumentPosting& posting, const CashEntry& entry)
   const QueryResult party = posting.lockParties(*kind, {entry.partyId}, columns);
   if (party.isEmpty())
     throw store::Refusal(cashTexts::chooseParty); // deleted since it was chosen
-  LockedParty locked{store::partyBalance(
-      store::asNumber(party.value(0, 0)), store::asNumber(party.value(0, 1)),
-      store::asNumber(party.value(0, 2)), store::asNumber(party.value(0, 3)))};
+  LockedParty locked{
+      store::partyBalance(store::asNumber(party.value(0, 0)), store::asNumber(party.value(0, 1)),
+                          store::asNumber(party.value(0, 2)), store::asNumber(party.value(0, 3)))};
   if (kind == PartyKind::Customer && party.value(0, 4).toInt() > 0) {
     const QueryResult salesman = posting.lockParties(
         PartyKind::Salesman, {party.value(0, 4).toInt()}, {QStringLiteral("com_recowry")});
@@ -161,12 +159,12 @@ struct Amounts {
 };
 
 // The journal row: money received goes in as `DR`, money paid out as `CR`.
-int writeJournalRow(posting::DocumentPosting& posting, const CashEntry& entry,
-                    const QString& refNo, double balanceBefore, int userId, int station) {
+int writeJournalRow(posting::DocumentPosting& posting, const CashEntry& entry, const QString& refNo,
+                    double balanceBefore, int userId, int station) {
   const CashJournal journal = *entry.journal;
   const QString table = journalTable(journal);
   const bool received = entry.direction == CashDirection::Receive;
-  const QString lead = received ? cashTexts::receivedFrom
+  const QString lead = received                              ? cashTexts::receivedFrom
                        : journal == CashJournal::CounterCash ? cashTexts::paidToCash
                                                              : cashTexts::paidToBank;
   store::SqlParameters row{
@@ -198,7 +196,8 @@ QString ledgerDescription(const CashEntry& entry, const QString& accountName) {
   const QString& typed = entry.description;
   if (entry.party == CashParty::Customer) {
     if (received)
-      return bank ? accountName + QLatin1Char(' ') + typed : cashTexts::customerReceivedInCash + typed;
+      return bank ? accountName + QLatin1Char(' ') + typed
+                  : cashTexts::customerReceivedInCash + typed;
     return bank ? cashTexts::customerPaidFromBank + accountName + QLatin1Char(' ') + typed
                 : cashTexts::customerPaidInCash + typed;
   }
@@ -212,8 +211,8 @@ QString ledgerDescription(const CashEntry& entry, const QString& accountName) {
 // The party's side: its ledger row (with its totals) and a customer's salesman commission.
 // Returns the amounts the party's account took.
 Amounts writePartySide(posting::DocumentPosting& posting, const CashEntry& entry,
-                       const LockedParty& party, const QString& accountName,
-                       const QString& refNo, int journalRow) {
+                       const LockedParty& party, const QString& accountName, const QString& refNo,
+                       int journalRow) {
   const std::optional<PartyKind> kind = partyKindOf(*entry.party);
   if (!kind)
     return {};
@@ -224,22 +223,33 @@ Amounts writePartySide(posting::DocumentPosting& posting, const CashEntry& entry
   case PartyKind::Customer: {
     const Amounts taken{received ? amount : 0, received ? 0 : amount};
     posting.appendPartyEntry(PartyKind::Customer,
-                             {entry.partyId, date, ledgerDescription(entry, accountName),
-                              journalRow, taken.dr, taken.cr,
+                             {entry.partyId,
+                              date,
+                              ledgerDescription(entry, accountName),
+                              journalRow,
+                              taken.dr,
+                              taken.cr,
                               {{QStringLiteral("TranType"), QStringLiteral("CA")}}});
     if (party.salesman != 0 && party.collectionCommission > 0)
-      posting.appendPartyEntry(
-          PartyKind::Salesman,
-          {party.salesman, date, cashTexts::collectionCommission + entry.partyName,
-           wholeRefNo(refNo), 0, party.collectionCommission * amount / 100,
-           {{QStringLiteral("Costumer_id"), entry.partyId}}});
+      posting.appendPartyEntry(PartyKind::Salesman,
+                               {party.salesman,
+                                date,
+                                cashTexts::collectionCommission + entry.partyName,
+                                wholeRefNo(refNo),
+                                0,
+                                party.collectionCommission * amount / 100,
+                                {{QStringLiteral("Costumer_id"), entry.partyId}}});
     return taken;
   }
   case PartyKind::Supplier: {
     const Amounts taken{received ? 0 : amount, received ? amount : 0};
     posting.appendPartyEntry(
         PartyKind::Supplier,
-        {entry.partyId, date, ledgerDescription(entry, accountName), journalRow, taken.dr,
+        {entry.partyId,
+         date,
+         ledgerDescription(entry, accountName),
+         journalRow,
+         taken.dr,
          taken.cr,
          {{QStringLiteral("TranType"), QStringLiteral("CA")},
           {received ? QStringLiteral("fcr") : QStringLiteral("fdr"), entry.foreignAmount}}});
@@ -249,8 +259,12 @@ Amounts writePartySide(posting::DocumentPosting& posting, const CashEntry& entry
     const Amounts taken{received ? 0 : amount, received ? amount : 0};
     posting.appendPartyEntry(
         PartyKind::Salesman,
-        {entry.partyId, date, cashTexts::salesmanEntry + entry.partyName, wholeRefNo(refNo),
-         taken.dr, taken.cr,
+        {entry.partyId,
+         date,
+         cashTexts::salesmanEntry + entry.partyName,
+         wholeRefNo(refNo),
+         taken.dr,
+         taken.cr,
          {{QStringLiteral("salesman_name"),
            fitted(ledgerTable(PartyKind::Salesman), u"salesman_name", entry.partyName)}}});
     return taken;
@@ -287,8 +301,8 @@ std::optional<SavedCashEntry> saveCashEntry(shell::Session& session, const CashE
     saved.journalRow = writeJournalRow(posting, entry, saved.refNo, party.balanceBefore,
                                        session.userId(), station);
   // An adjustment's ledger row refers to no journal row.
-  const Amounts taken = writePartySide(posting, entry, party, accountName, saved.refNo,
-                                       saved.journalRow.value_or(0));
+  const Amounts taken =
+      writePartySide(posting, entry, party, accountName, saved.refNo, saved.journalRow.value_or(0));
   if (entry.party != CashParty::Other)
     saved.partyBalance = party.balanceBefore + taken.cr - taken.dr;
   posting.commit();
@@ -302,17 +316,17 @@ bool deleteCashRow(shell::Session& session, int row, const Confirm& confirm) {
     return false;
   store::Connection& main = session.sdata().markitingAdo();
   const QString type =
-      main.scalar(QStringLiteral(R"(SELECT "TranType" FROM "Cash_Transection" WHERE "Lineno" = :row)"),
-                  {{QStringLiteral("row"), row}})
+      main.scalar(
+              QStringLiteral(R"(SELECT "TranType" FROM "Cash_Transection" WHERE "Lineno" = :row)"),
+              {{QStringLiteral("row"), row}})
           .toString()
           .trimmed();
   // Rows of documents (sales, purchases) and salesman entries are not deleted here.
-  if (type != QLatin1String("CUS") && type != QLatin1String("SUP") &&
-      type != QLatin1String("OTH"))
+  if (type != QLatin1String("CUS") && type != QLatin1String("SUP") && type != QLatin1String("OTH"))
     return false;
-  posting::DocumentPosting posting(
-      main, {QStringLiteral("CASH"), journalTable(CashJournal::CounterCash),
-             QStringLiteral("Lineno"), row});
+  posting::DocumentPosting posting(main,
+                                   {QStringLiteral("CASH"), journalTable(CashJournal::CounterCash),
+                                    QStringLiteral("Lineno"), row});
   if (!posting.removeDocumentRow())
     return false;
   try {
@@ -326,26 +340,28 @@ bool deleteCashRow(shell::Session& session, int row, const Confirm& confirm) {
 
 bool offersWhatsApp(store::DataModule& sdata, const CashEntry& entry) {
   return entry.party == CashParty::Customer &&
-         sdata.companyAdo().scalar(QStringLiteral(R"(SELECT "smssystem" FROM "Company")")).toInt() ==
-             1;
+         sdata.companyAdo()
+                 .scalar(QStringLiteral(R"(SELECT "smssystem" FROM "Company")"))
+                 .toInt() == 1;
 }
 
 void queueReceiptForWhatsApp(store::DataModule& sdata, const CashEntry& entry,
                              const SavedCashEntry& saved) {
   const QString number =
       sdata.markitingAdo()
-          .scalar(QStringLiteral(R"(SELECT "WhatsAppNo" FROM "Costumers" WHERE "Costumer_id" = :id)"),
-                  {{QStringLiteral("id"), entry.partyId}})
+          .scalar(
+              QStringLiteral(R"(SELECT "WhatsAppNo" FROM "Costumers" WHERE "Costumer_id" = :id)"),
+              {{QStringLiteral("id"), entry.partyId}})
           .toString()
           .trimmed();
   if (number.isEmpty())
     throw store::Refusal(cashTexts::noWhatsAppNumber);
-  const QString company =
-      sdata.companyAdo().scalar(QStringLiteral(R"(SELECT "Compnayname" FROM "Company")")).toString();
-  messaging::queueWhatsAppText(
-      sdata.companyAdo(), number,
-      cashReceiptMessage(entry.partyName, entry.amount.value_or(0),
-                         saved.partyBalance.value_or(0), company));
+  const QString company = sdata.companyAdo()
+                              .scalar(QStringLiteral(R"(SELECT "Compnayname" FROM "Company")"))
+                              .toString();
+  messaging::queueWhatsAppText(sdata.companyAdo(), number,
+                               cashReceiptMessage(entry.partyName, entry.amount.value_or(0),
+                                                  saved.partyBalance.value_or(0), company));
 }
 
 } // namespace veltra::accounts

@@ -30,14 +30,14 @@ struct CashEntry {
   std::optional<double> amount; // nothing: the box is empty
   double foreignAmount = 0;     // "Forgen Amount", on a supplier's account
   QString refNo = QStringLiteral("0");
-  double shownBalance = 0;            // "Current Balance"
+  double shownBalance = 0;              // "Current Balance"
   bool journalShowsAllStations = false; // the cash journal's "Show All"
 };
 
 // What a saved entry wrote.
 struct SavedCashEntry {
-  QString refNo;                   // as written: proposed when it was "0"
-  std::optional<int> journalRow;   // the journal row's `Lineno`; none for an adjustment
+  QString refNo;                      // as written: proposed when it was "0"
+  std::optional<int> journalRow;      // the journal row's `Lineno`; none for an adjustment
   std::optional<double> partyBalance; // the party's balance after the entry
 };
 

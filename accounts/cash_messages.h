@@ -22,8 +22,8 @@ inline const QString adjustmentNeedsParty = QStringLiteral(
     "An adjustment changes a customer, supplier or salesman account: please choose one.");
 inline const QString chooseParty =
     QStringLiteral("Please choose the customer, supplier or salesman of this entry.");
-inline const QString refNoNotWhole = QStringLiteral(
-    "The Ref No. is written to the salesman's account and must be a whole number.");
+inline const QString refNoNotWhole =
+    QStringLiteral("The Ref No. is written to the salesman's account and must be a whole number.");
 
 // After "Save".
 inline const QString askWhatsApp = QStringLiteral("Send to Customer WhatsApp ");

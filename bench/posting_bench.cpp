@@ -1,9 +1,9 @@
 // Posting and reopening a 20-line credit invoice for a customer with a salesman, posting a
 // 20-line purchase on account with cost averaging, and saving and deleting a customer's cash
-// receipt with its salesman's commission; the invoice and the purchase against the same rows written as bare
-// SQL (the ratio to those is printed as "toBare"): on a copy of the generated shop (SQLite, full
-// durability), and on PostgreSQL when VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's
-// cluster.conf: host, port, user, password), filled with a shop of the same size.
+// receipt with its salesman's commission; the invoice and the purchase against the same rows
+// written as bare SQL (the ratio to those is printed as "toBare"): on a copy of the generated shop
+// (SQLite, full durability), and on PostgreSQL when VELTRA_BENCH_POSTGRES_CONF names a server (a
+// test cluster's cluster.conf: host, port, user, password), filled with a shop of the same size.
 #include "generated_database.h"
 
 #include "accounts/cash_entries.h"
@@ -106,7 +106,8 @@ struct PostingShop {
         R"(INSERT INTO "Supliers" ("Suplier_name", "cr", "dr", "netbalance") VALUES ('bench', 0, 0, 0))"));
     sdata->companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "purchaseprice" = 1)"));
     sdata->markitingAdo().execute(
-        QStringLiteral(R"(UPDATE "Users" SET "cash" = :on, "cashdel" = :on)"), {{QStringLiteral("on"), true}});
+        QStringLiteral(R"(UPDATE "Users" SET "cash" = :on, "cashdel" = :on)"),
+        {{QStringLiteral("on"), true}});
     session->users().reopen();
     headers().open();
     lines().open();
@@ -181,8 +182,9 @@ struct PostingShop {
   veltra::accounts::CashEntry newReceipt(std::uint64_t n) {
     const int customer = GeneratedDatabase::instance().customerId(n);
     main().execute(
-        QStringLiteral(R"(UPDATE "Costumers" SET "salesmanid" = (SELECT MAX("Salesmane_id") FROM "Salesmane") )"
-                       R"(WHERE "Costumer_id" = :c)"),
+        QStringLiteral(
+            R"(UPDATE "Costumers" SET "salesmanid" = (SELECT MAX("Salesmane_id") FROM "Salesmane") )"
+            R"(WHERE "Costumer_id" = :c)"),
         {{QStringLiteral("c"), customer}});
     veltra::accounts::CashEntry entry;
     entry.party = veltra::accounts::CashParty::Customer;
@@ -194,8 +196,8 @@ struct PostingShop {
     return entry;
   }
   int saveReceipt(const veltra::accounts::CashEntry& entry) {
-    const auto saved = veltra::accounts::saveCashEntry(*session, entry,
-                                                       [](const QString&) { return true; });
+    const auto saved =
+        veltra::accounts::saveCashEntry(*session, entry, [](const QString&) { return true; });
     return saved ? saved->journalRow.value_or(0) : 0;
   }
 

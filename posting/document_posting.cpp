@@ -142,10 +142,10 @@ void DocumentPosting::addToCashAccount(int account, double dr, double cr) {
 bool DocumentPosting::removeDocumentRow() {
   // Of two workstations removing one row, the second waits for the first and then finds
   // nothing to delete.
-  return main_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
-                           .arg(SqlDialect::quote(document_.table),
-                                SqlDialect::quote(document_.key)),
-                       {{QStringLiteral("id"), document_.id}}) > 0;
+  return main_.execute(
+             QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
+                 .arg(SqlDialect::quote(document_.table), SqlDialect::quote(document_.key)),
+             {{QStringLiteral("id"), document_.id}}) > 0;
 }
 
 void DocumentPosting::reverseRecorded() {

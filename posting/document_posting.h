@@ -74,8 +74,8 @@ public:
   // removed it first). Then reverseRecorded() undoes the rest.
   bool removeDocumentRow();
 
-  // Undoes what the document's posting recorded: takes the quantities and party totals
-  // back and deletes the rows it appended. A posted document with no record (posted before
+  // Undoes what the document's posting recorded: takes the quantities, party and cash-account
+  // totals back and deletes the rows it appended. A posted document with no record (posted before
   // postings were recorded) is refused: nothing of its effects is known for certain.
   void reverseRecorded();
 
@@ -103,7 +103,7 @@ private:
   Document document_;
   store::Transaction transaction_;
   std::vector<Effect> effects_;
-  std::map<PartyRef, std::pair<double, double>> partyTotals_; // cr and dr to add
+  std::map<PartyRef, std::pair<double, double>> partyTotals_;  // cr and dr to add
   std::map<int, std::pair<double, double>> cashAccountTotals_; // dr and cr to add, by account
   bool reversing_ = false;
 };

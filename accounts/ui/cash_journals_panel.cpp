@@ -51,8 +51,7 @@ CashJournalsPanel::CashJournalsPanel(shell::Session& session, QWidget* parent)
   showJournal(CashJournal::CounterCash);
 }
 
-RecordGrid* CashJournalsPanel::journalGrid(CashJournal journal, const char* name,
-                                           QWidget* parent) {
+RecordGrid* CashJournalsPanel::journalGrid(CashJournal journal, const char* name, QWidget* parent) {
   auto* grid = new RecordGrid(journal == CashJournal::CounterCash ? cashRows_ : bankRows_,
                               {{QStringLiteral("Lineno"), QStringLiteral("Ref #")},
                                {QStringLiteral("Date"), QStringLiteral("Date")},
@@ -77,7 +76,8 @@ RecordGrid* CashJournalsPanel::journalGrid(CashJournal journal, const char* name
 
 QWidget* CashJournalsPanel::buildCashPanel() {
   cashPanel_ = new QWidget(this);
-  cashLineSearch_ = searchBox(QStringLiteral("cashLineSearch"), QStringLiteral("Ref #"), cashPanel_);
+  cashLineSearch_ =
+      searchBox(QStringLiteral("cashLineSearch"), QStringLiteral("Ref #"), cashPanel_);
   cashLineSearch_->setValidator(new ui::NumberValidator(true, cashLineSearch_));
   cashDateSearch_ = searchBox(QStringLiteral("cashDateSearch"), QStringLiteral("Date"), cashPanel_);
   cashTextSearch_ =
@@ -168,10 +168,10 @@ int CashJournalsPanel::chosenBankAccount() const {
 
 void CashJournalsPanel::searchCash() {
   runGuarded(this, [this] {
-    cashRows_.setFilter(allOf(
-        {allStations_ ? QString() : stationFilter(cashStation(session_.sdata())),
-         lineNumberFilter(cashLineSearch_->text()), dayFilter(cashDateSearch_->text()),
-         nameSearchFilter(QStringLiteral("Description"), cashTextSearch_->text())}));
+    cashRows_.setFilter(
+        allOf({allStations_ ? QString() : stationFilter(cashStation(session_.sdata())),
+               lineNumberFilter(cashLineSearch_->text()), dayFilter(cashDateSearch_->text()),
+               nameSearchFilter(QStringLiteral("Description"), cashTextSearch_->text())}));
     if (!cashRows_.isOpen())
       cashRows_.open();
   });

@@ -234,13 +234,12 @@ void PaymentsEntryWindow::transactionToClicked(int choice) {
   balance_->setText(QStringLiteral("0"));
   proposeDescription();
   const Picker picker = pickerOf(party);
-  auto* window = picker.window.isEmpty() ? nullptr
-                                         : registry_.window<PartyWindowBase>(picker.window);
+  auto* window =
+      picker.window.isEmpty() ? nullptr : registry_.window<PartyWindowBase>(picker.window);
   if (!window)
     return;
-  window->picker().setAction(picker.mode, [this, party](store::RecordSet& chosen) {
-    partyChosen(party, chosen);
-  });
+  window->picker().setAction(
+      picker.mode, [this, party](store::RecordSet& chosen) { partyChosen(party, chosen); });
   window->picker().setMode(picker.mode);
   registry_.show(picker.window, ui::WindowRegistry::Mode::Modal);
 }
@@ -278,7 +277,8 @@ void PaymentsEntryWindow::directionChosen() {
     return;
   }
   const bool received = CashDirection(direction) == CashDirection::Receive;
-  amountKind_->setText(received ? QStringLiteral("Receving Amount") : QStringLiteral("Paid Amount"));
+  amountKind_->setText(received ? QStringLiteral("Receving Amount")
+                                : QStringLiteral("Paid Amount"));
   amountKind_->setStyleSheet(received ? QStringLiteral("color: green;")
                                       : QStringLiteral("color: red;"));
 }
@@ -332,8 +332,10 @@ void PaymentsEntryWindow::save() {
   save_->setEnabled(false);
   runGuarded(this, [this] {
     const CashEntry typed = entry();
-    const std::optional<SavedCashEntry> saved = saveCashEntry(
-        session_, typed, [this](const QString& question) { return veltra::ui::confirm(this, question); });
+    const std::optional<SavedCashEntry> saved =
+        saveCashEntry(session_, typed, [this](const QString& question) {
+          return veltra::ui::confirm(this, question);
+        });
     if (!saved)
       return;
     refNo_->setText(saved->refNo);

@@ -55,7 +55,8 @@ TEST_P(CashDeleteTest, DeletingACustomerRowTakesBackExactlyWhatItWrote) {
 
   EXPECT_TRUE(remove(deleted));
   EXPECT_EQ(asked, QStringList{cashTexts::confirmDelete});
-  EXPECT_EQ(column(R"(SELECT "Lineno" FROM "Cash_Transection")"), QStringList{QString::number(kept)});
+  EXPECT_EQ(column(R"(SELECT "Lineno" FROM "Cash_Transection")"),
+            QStringList{QString::number(kept)});
   EXPECT_EQ(column(R"(SELECT "DR" FROM "Sales_Transection" ORDER BY "Lineno")"),
             (QStringList{QStringLiteral("100"), QStringLiteral("50")}));
   EXPECT_EQ(column(R"(SELECT "CR" FROM "SalesMan_Transection" ORDER BY "Lineno")"),
@@ -64,21 +65,24 @@ TEST_P(CashDeleteTest, DeletingACustomerRowTakesBackExactlyWhatItWrote) {
   EXPECT_EQ(shop.totals("Salesmane", "Salesmane_id", sami), (QVariantList{3.0, 0.0, 3.0}));
   EXPECT_EQ(shop.count("cashacounttransaction"), 1);
   EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "Balance" FROM "Cash_Accounts")")), 100);
-  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT count(*) FROM "Posted_Effects" WHERE "Doc_Id" = :row AND "Doc_Type" = 'CASH')"),
-                        {{QStringLiteral("row"), deleted}}),
-            0);
+  EXPECT_EQ(
+      shop.number(
+          QStringLiteral(
+              R"(SELECT count(*) FROM "Posted_Effects" WHERE "Doc_Id" = :row AND "Doc_Type" = 'CASH')"),
+          {{QStringLiteral("row"), deleted}}),
+      0);
   EXPECT_FALSE(remove(deleted)); // gone already
 }
 
 TEST_P(CashDeleteTest, SupplierAndOtherRowsAreDeletedAndOtherKindsAreLeftAlone) {
-  CashEntry payment = CashShop::entry(CashParty::Supplier, CashDirection::Paid, noor,
-                                      QStringLiteral("Noor"), 70);
+  CashEntry payment =
+      CashShop::entry(CashParty::Supplier, CashDirection::Paid, noor, QStringLiteral("Noor"), 70);
   const int supplierRow = *shop.save(payment)->journalRow;
   const int otherRow = *shop.save(CashShop::entry(CashParty::Other, CashDirection::Paid, 0,
                                                   QStringLiteral("Rent"), 20))
                             ->journalRow;
-  const int salesmanRow = *shop.save(CashShop::entry(CashParty::Salesman, CashDirection::Paid,
-                                                     sami, QStringLiteral("Sami"), 5))
+  const int salesmanRow = *shop.save(CashShop::entry(CashParty::Salesman, CashDirection::Paid, sami,
+                                                     QStringLiteral("Sami"), 5))
                                ->journalRow;
   const int invoiceRow =
       shop.main()
@@ -106,8 +110,10 @@ TEST_P(CashDeleteTest, ARefusedOrCancelledDeleteChangesNothing) {
                                  R"(VALUES (10, 'CUS') RETURNING "Lineno")"))
           .toInt();
   const auto everything = [&] {
-    return QVariantList{shop.count("Cash_Transection"), shop.count("Sales_Transection"),
-                        shop.count("SalesMan_Transection"), shop.count("Posted_Effects"),
+    return QVariantList{shop.count("Cash_Transection"),
+                        shop.count("Sales_Transection"),
+                        shop.count("SalesMan_Transection"),
+                        shop.count("Posted_Effects"),
                         shop.totals("Costumers", "Costumer_id", zaid),
                         shop.totals("Salesmane", "Salesmane_id", sami)};
   };

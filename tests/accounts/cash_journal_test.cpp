@@ -44,9 +44,9 @@ TEST_P(CashJournalTest, TheBalanceAfterARowIsTheSameInCppAndSql) {
          {QStringLiteral("b"), c.before},
          {QStringLiteral("d"), c.dr},
          {QStringLiteral("c"), c.cr}});
-  const store::QueryResult sql = shop.main().query(
-      QStringLiteral(R"(SELECT %1 FROM "Cash_Transection" t ORDER BY t."Lineno")")
-          .arg(balanceAfterJournalRowSql()));
+  const store::QueryResult sql =
+      shop.main().query(QStringLiteral(R"(SELECT %1 FROM "Cash_Transection" t ORDER BY t."Lineno")")
+                            .arg(balanceAfterJournalRowSql()));
   store::RecordSet& journal = shop.sdata().recordSet(journalTable(CashJournal::CounterCash));
   journal.open();
   journal.first();
@@ -70,8 +70,8 @@ TEST_P(CashJournalTest, TheBalanceAfterARowIsTheSameInCppAndSql) {
 TEST_P(CashJournalTest, AReceiptShowsTheRowItsReferenceAndTheBalances) {
   const int ali = shop.addCustomer(QStringLiteral("Ali"), 1000);
   const int bank = shop.addBankAccount(QStringLiteral("Meezan Bank"), 0);
-  CashEntry entry = CashShop::entry(CashParty::Customer, CashDirection::Receive, ali,
-                                    QStringLiteral("Ali"), 300);
+  CashEntry entry =
+      CashShop::entry(CashParty::Customer, CashDirection::Receive, ali, QStringLiteral("Ali"), 300);
   entry.refNo = QStringLiteral("R-9");
   const int received = *shop.save(entry)->journalRow;
   entry.direction = CashDirection::Paid;
@@ -83,20 +83,25 @@ TEST_P(CashJournalTest, AReceiptShowsTheRowItsReferenceAndTheBalances) {
 
   const auto shown = [&](CashJournal journal, int row) {
     const CashReceipt receipt = cashReceipt(shop.main(), journal, row);
-    return QVariantList{receipt.title,  receipt.date,       receipt.reference,
-                        receipt.party,  receipt.description, receipt.amount,
-                        store::asNumber(receipt.oldBalance), store::asNumber(receipt.balance)};
+    return QVariantList{receipt.title,
+                        receipt.date,
+                        receipt.reference,
+                        receipt.party,
+                        receipt.description,
+                        receipt.amount,
+                        store::asNumber(receipt.oldBalance),
+                        store::asNumber(receipt.balance)};
   };
   const QDateTime date(QDate(2026, 3, 14), QTime(0, 0));
-  EXPECT_EQ(shown(CashJournal::CounterCash, received),
-            (QVariantList{cashTexts::receivedReceipt, date, QStringLiteral("R-9"),
-                          QStringLiteral("Ali"), QStringLiteral("Recive from Ali-March"), 300.0,
-                          1000.0, 700.0}));
+  EXPECT_EQ(
+      shown(CashJournal::CounterCash, received),
+      (QVariantList{cashTexts::receivedReceipt, date, QStringLiteral("R-9"), QStringLiteral("Ali"),
+                    QStringLiteral("Recive from Ali-March"), 300.0, 1000.0, 700.0}));
   // A payment shows its line number, as a bank row does.
-  EXPECT_EQ(shown(CashJournal::CounterCash, paid),
-            (QVariantList{cashTexts::paidReceipt, date, QString::number(paid),
-                          QStringLiteral("Ali"), QStringLiteral("Paid to Ali-March"), 12.5, 700.0,
-                          712.5}));
+  EXPECT_EQ(
+      shown(CashJournal::CounterCash, paid),
+      (QVariantList{cashTexts::paidReceipt, date, QString::number(paid), QStringLiteral("Ali"),
+                    QStringLiteral("Paid to Ali-March"), 12.5, 700.0, 712.5}));
   EXPECT_EQ(shown(CashJournal::Bank, banked)[2], QString::number(banked));
   EXPECT_THROW(cashReceipt(shop.main(), CashJournal::Bank, banked + 1), store::Refusal);
 }
@@ -111,9 +116,9 @@ TEST_P(CashJournalTest, AReceiptIsQueuedForTheCustomersWhatsAppWhenTheQueueIsOn)
   shop.setCompany(QStringLiteral("smssystem"), 1);
   shop.setCompany(QStringLiteral("Compnayname"), QStringLiteral("Bright Traders"));
   EXPECT_TRUE(offersWhatsApp(shop.sdata(), entry));
-  EXPECT_FALSE(offersWhatsApp(
-      shop.sdata(), CashShop::entry(CashParty::Supplier, CashDirection::Paid, noor,
-                                    QStringLiteral("Noor"), 1)));
+  EXPECT_FALSE(
+      offersWhatsApp(shop.sdata(), CashShop::entry(CashParty::Supplier, CashDirection::Paid, noor,
+                                                   QStringLiteral("Noor"), 1)));
 
   try {
     queueReceiptForWhatsApp(shop.sdata(), entry, saved);

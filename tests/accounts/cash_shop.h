@@ -13,9 +13,9 @@ class CashShop : public test::SignedInShop {
 public:
   explicit CashShop(test::Backend backend) : SignedInShop(backend) {
     installAccountRules(sdata());
-    for (const QString& right : {shell::rights::cash, shell::rights::cashOther,
-                                 shell::rights::cashPaid, shell::rights::cashAdjust,
-                                 shell::rights::cashDelete})
+    for (const QString& right :
+         {shell::rights::cash, shell::rights::cashOther, shell::rights::cashPaid,
+          shell::rights::cashAdjust, shell::rights::cashDelete})
       grant(right, true);
   }
 
@@ -28,12 +28,13 @@ public:
   // A party with an opening credit (what it owes, or what is owed to it).
   int addCustomer(const QString& name, int openingCredit = 0, int salesman = 0) {
     return main()
-        .scalar(QStringLiteral(
-                    R"(INSERT INTO "Costumers" ("Costumer_name", "Start_balance_cr", "cr", "dr", )"
-                    R"("netbalance", "salesmanid") VALUES (:n, :o, 0, 0, :o, :s) RETURNING "Costumer_id")"),
-                {{QStringLiteral("n"), name},
-                 {QStringLiteral("o"), openingCredit},
-                 {QStringLiteral("s"), salesman}})
+        .scalar(
+            QStringLiteral(
+                R"(INSERT INTO "Costumers" ("Costumer_name", "Start_balance_cr", "cr", "dr", )"
+                R"("netbalance", "salesmanid") VALUES (:n, :o, 0, 0, :o, :s) RETURNING "Costumer_id")"),
+            {{QStringLiteral("n"), name},
+             {QStringLiteral("o"), openingCredit},
+             {QStringLiteral("s"), salesman}})
         .toInt();
   }
   int addSupplier(const QString& name, int openingCredit = 0) {
@@ -46,15 +47,17 @@ public:
   }
   int addSalesman(const QString& name, double collectionCommission = 0) {
     return main()
-        .scalar(QStringLiteral(R"(INSERT INTO "Salesmane" ("name", "cr", "dr", "balance", "com_recowry") )"
-                               R"(VALUES (:n, 0, 0, 0, :c) RETURNING "Salesmane_id")"),
+        .scalar(QStringLiteral(
+                    R"(INSERT INTO "Salesmane" ("name", "cr", "dr", "balance", "com_recowry") )"
+                    R"(VALUES (:n, 0, 0, 0, :c) RETURNING "Salesmane_id")"),
                 {{QStringLiteral("n"), name}, {QStringLiteral("c"), collectionCommission}})
         .toInt();
   }
   int addBankAccount(const QString& name, double openingDebit) {
     return main()
-        .scalar(QStringLiteral(R"(INSERT INTO "Cash_Accounts" ("accountname", "ODR", "OCR", "DR", "CR", )"
-                               R"("Balance") VALUES (:n, :o, 0, 0, 0, :o) RETURNING "ID")"),
+        .scalar(QStringLiteral(
+                    R"(INSERT INTO "Cash_Accounts" ("accountname", "ODR", "OCR", "DR", "CR", )"
+                    R"("Balance") VALUES (:n, :o, 0, 0, 0, :o) RETURNING "ID")"),
                 {{QStringLiteral("n"), name}, {QStringLiteral("o"), openingDebit}})
         .toInt();
   }

@@ -56,7 +56,8 @@ TEST_P(ConcurrentCashTest, TwoStationsReceivingWhileAThirdSellsLoseNothing) {
   Station seller(shop.sdata().dataFolder(), sales::sell(customer, {1}, kInvoices));
   runTogether({&first, &second, &seller});
 
-  const double received = total(R"(SELECT SUM("DR") FROM "Cash_Transection" WHERE "TranType" = 'CUS')");
+  const double received =
+      total(R"(SELECT SUM("DR") FROM "Cash_Transection" WHERE "TranType" = 'CUS')");
   double expected = 0;
   for (int receipt = 0; receipt < kReceiptsPerStation; ++receipt)
     expected += 2 * (receipt % 5 + 1.5);
@@ -81,8 +82,8 @@ TEST_P(ConcurrentCashTest, TwoStationsReceivingWhileAThirdSellsLoseNothing) {
 // Two workstations delete the same cash row together: it is deleted once.
 TEST_P(ConcurrentCashTest, TwoStationsDeletingOneRowDeleteItOnce) {
   const int customer = shop.addCustomer(QStringLiteral("Ali"), 1000);
-  const int row = *shop.save(CashShop::entry(CashParty::Customer, CashDirection::Receive,
-                                             customer, QStringLiteral("Ali"), 300))
+  const int row = *shop.save(CashShop::entry(CashParty::Customer, CashDirection::Receive, customer,
+                                             QStringLiteral("Ali"), 300))
                        ->journalRow;
   std::barrier together(2);
   std::array<bool, 2> deleted{};

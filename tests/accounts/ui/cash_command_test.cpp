@@ -21,7 +21,8 @@ TEST_F(CashCommandTest, TheCashCommandOpensPaymentsEntryUnderItsRight) {
   registerAccountWindows(registry, *window, *session);
   window->setCommandsEnabled(true);
   window->applyRights();
-  QAction* menuItem = window->action({QStringLiteral("Cash   "), QStringLiteral("Cash Transaction")});
+  QAction* menuItem =
+      window->action({QStringLiteral("Cash   "), QStringLiteral("Cash Transaction")});
   for (QAction* command : {menuItem, window->toolBarAction(QStringLiteral("Cash Transaction"))}) {
     command->trigger();
     auto* payments = registry.window<PaymentsEntryWindow>(PaymentsEntryWindow::caption);

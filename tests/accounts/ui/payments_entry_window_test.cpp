@@ -22,9 +22,9 @@ class PaymentsEntryWindowTest : public AccountsUiShop {
 protected:
   void SetUp() override {
     AccountsUiShop::SetUp();
-    for (const QString& right : {shell::rights::cash, shell::rights::cashOther,
-                                 shell::rights::cashPaid, shell::rights::cashAdjust,
-                                 shell::rights::cashDelete})
+    for (const QString& right :
+         {shell::rights::cash, shell::rights::cashOther, shell::rights::cashPaid,
+          shell::rights::cashAdjust, shell::rights::cashDelete})
       grant(right, true);
     registry.add(QStringLiteral("Customers"),
                  [this](QWidget*) { return new CustomersWindow(*session, registry); });
@@ -91,8 +91,9 @@ protected:
   QVariantList lastCashRow() {
     QVariantList row =
         main()
-            .query(QStringLiteral(R"(SELECT "Description", "DR", "CR", "pbalance", "TranType", "Refno" )"
-                                  R"(FROM "Cash_Transection" ORDER BY "Lineno" DESC)"))
+            .query(QStringLiteral(
+                R"(SELECT "Description", "DR", "CR", "pbalance", "TranType", "Refno" )"
+                R"(FROM "Cash_Transection" ORDER BY "Lineno" DESC)"))
             .row(0);
     for (QVariant& value : row)
       if (value.isNull())
@@ -138,7 +139,8 @@ TEST_P(PaymentsEntryWindowTest, AReceiptFromACustomerIsEnteredFromTheKeyboard) {
   EXPECT_EQ(lastCashRow(),
             (QVariantList{QStringLiteral("Recive from Ali-Rent's \"March\""), 300.5, QVariant(),
                           1000.0, QStringLiteral("CUS"), QStringLiteral("1")}));
-  EXPECT_EQ(number(QStringLiteral(R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_name" = 'Ali')")),
+  EXPECT_EQ(number(QStringLiteral(
+                R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_name" = 'Ali')")),
             699.5);
   // The window starts over, on the journal's new row.
   EXPECT_EQ(box("partyName")->text(), QString());
@@ -170,8 +172,8 @@ TEST_P(PaymentsEntryWindowTest, SaveNamesWhatIsMissingAndWritesNothing) {
   EXPECT_EQ(box("amount")->text(), QString());
   QTest::keyClicks(box("amount"), QStringLiteral("-"));
   press(save);
-  EXPECT_EQ(shownAndCleared().value(0), ui::notANumberFor(QStringLiteral("-"),
-                                                          QStringLiteral("Amount"), false));
+  EXPECT_EQ(shownAndCleared().value(0),
+            ui::notANumberFor(QStringLiteral("-"), QStringLiteral("Amount"), false));
   grant(shell::rights::cashOther, false);
   QTest::keyClicks(box("amount"), QStringLiteral("5"));
   press(save);
@@ -191,7 +193,8 @@ TEST_P(PaymentsEntryWindowTest, SaveNamesWhatIsMissingAndWritesNothing) {
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Cash_Transection")")), 0);
   answers.ok = nullptr;
   press(save);
-  EXPECT_EQ(lastCashRow().value(0).toString(), QStringLiteral("Paid to -") + QString(50, QLatin1Char('x')));
+  EXPECT_EQ(lastCashRow().value(0).toString(),
+            QStringLiteral("Paid to -") + QString(50, QLatin1Char('x')));
 }
 
 TEST_P(PaymentsEntryWindowTest, ABankPaymentToASupplierGoesThroughTheChosenAccount) {
@@ -219,7 +222,8 @@ TEST_P(PaymentsEntryWindowTest, ABankPaymentToASupplierGoesThroughTheChosenAccou
   press(save);
   EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmSave});
   EXPECT_EQ(main()
-                .query(QStringLiteral(R"(SELECT "Description", "CR", "pbalance" FROM "cashacounttransaction")"))
+                .query(QStringLiteral(
+                    R"(SELECT "Description", "CR", "pbalance" FROM "cashacounttransaction")"))
                 .row(0),
             (QVariantList{QStringLiteral("Paid To Noor-April"), 200.0, 400.0}));
   EXPECT_EQ(number(QStringLiteral(R"(SELECT "Balance" FROM "Cash_Accounts")")), 4800);
@@ -269,7 +273,8 @@ TEST_P(PaymentsEntryWindowTest, TheJournalShowsThisComputerSearchesAndDeletes) {
   EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmDelete});
   cash->setCurrentIndex(cash->model()->index(1, 0));
   window->journals()->deleteCurrentCashRow();
-  EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmDelete, cashTexts::deleteNotRecorded}));
+  EXPECT_EQ(shownAndCleared(),
+            (QStringList{cashTexts::confirmDelete, cashTexts::deleteNotRecorded}));
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Cash_Transection")")), 3);
 }
 
@@ -287,7 +292,8 @@ TEST_P(PaymentsEntryWindowTest, ARowSavedHereIsDeletedFromItsPopUpCommand) {
   window->journals()->deleteCurrentCashRow();
   EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmDelete, cashTexts::deleted}));
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Transection")")), 0);
-  EXPECT_EQ(number(QStringLiteral(R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_name" = 'Ali')")),
+  EXPECT_EQ(number(QStringLiteral(
+                R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_name" = 'Ali')")),
             1000);
   EXPECT_EQ(grid("cashGrid")->model()->rowCount(), 0);
 }
@@ -314,7 +320,8 @@ TEST_P(PaymentsEntryWindowTest, AReceiptIsOfferedToTheCustomersWhatsApp) {
 }
 
 TEST_P(PaymentsEntryWindowTest, ASalesmanIsPaidWithAWholeNumberRefNo) {
-  main().execute(QStringLiteral(R"(INSERT INTO "Salesmane" ("name", "cr", "dr") VALUES ('Sami', 0, 0))"));
+  main().execute(
+      QStringLiteral(R"(INSERT INTO "Salesmane" ("name", "cr", "dr") VALUES ('Sami', 0, 0))"));
   showWindow();
   press(radio(QStringLiteral("Paid")));
   pick(QStringLiteral("Salesman"), QStringLiteral("Salesman File"), QStringLiteral("Sa"));
@@ -330,7 +337,10 @@ TEST_P(PaymentsEntryWindowTest, ASalesmanIsPaidWithAWholeNumberRefNo) {
   box("refNo")->setText(QStringLiteral("31"));
   press(save);
   EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmSave});
-  EXPECT_EQ(main().query(QStringLiteral(R"(SELECT "Description", "DR", "Refno" FROM "SalesMan_Transection")")).row(0),
+  EXPECT_EQ(main()
+                .query(QStringLiteral(
+                    R"(SELECT "Description", "DR", "Refno" FROM "SalesMan_Transection")"))
+                .row(0),
             (QVariantList{QStringLiteral("Commisionn Paid to Sami"), 75.0, 31}));
   EXPECT_EQ(lastCashRow().value(0).toString(), QStringLiteral("Paid to Sami-July"));
 }
