@@ -255,9 +255,10 @@ TEST_P(CashEntriesTest, EachKindOfEntryWritesItsJournalAndLedgerRows) {
       const QString refno =
           salesman ? saved->refNo : QString::number(saved->journalRow.value_or(0));
       EXPECT_EQ(lastRow(c.ledger, {QStringLiteral("Refno")}), QVariantList{refno});
-      if (!salesman)
+      if (!salesman) {
         EXPECT_EQ(lastRow(c.ledger, {QStringLiteral("TranType")}),
                   QVariantList{QStringLiteral("CA")});
+      }
       EXPECT_DOUBLE_EQ(*saved->partyBalance, before + c.balanceChange);
     }
     EXPECT_DOUBLE_EQ(balanceOf(*entry.party, entry.partyId), before + c.balanceChange);
