@@ -216,61 +216,37 @@ Amounts writePartySide(posting::DocumentPosting& posting, const CashEntry& entry
   const std::optional<PartyKind> kind = partyKindOf(*entry.party);
   if (!kind)
     return {};
-  const bool received = entry.direction == CashDirection::Receive;
   const double amount = *entry.amount;
-  const QDateTime date = entry.date.startOfDay();
-  switch (*kind) {
-  case PartyKind::Customer: {
-    const Amounts taken{received ? amount : 0, received ? 0 : amount};
-    posting.appendPartyEntry(PartyKind::Customer,
-                             {entry.partyId,
-                              date,
-                              ledgerDescription(entry, accountName),
-                              journalRow,
-                              taken.dr,
-                              taken.cr,
-                              {{QStringLiteral("TranType"), QStringLiteral("CA")}}});
-    if (party.salesman != 0 && party.collectionCommission > 0)
-      posting.appendPartyEntry(PartyKind::Salesman,
-                               {party.salesman,
-                                date,
-                                cashTexts::collectionCommission + entry.partyName,
-                                wholeRefNo(refNo),
-                                0,
-                                party.collectionCommission * amount / 100,
-                                {{QStringLiteral("Costumer_id"), entry.partyId}}});
-    return taken;
-  }
-  case PartyKind::Supplier: {
-    const Amounts taken{received ? 0 : amount, received ? amount : 0};
-    posting.appendPartyEntry(
-        PartyKind::Supplier,
-        {entry.partyId,
-         date,
-         ledgerDescription(entry, accountName),
-         journalRow,
-         taken.dr,
-         taken.cr,
-         {{QStringLiteral("TranType"), QStringLiteral("CA")},
-          {received ? QStringLiteral("fcr") : QStringLiteral("fdr"), entry.foreignAmount}}});
-    return taken;
-  }
-  case PartyKind::Salesman: {
-    const Amounts taken{received ? 0 : amount, received ? amount : 0};
-    posting.appendPartyEntry(
-        PartyKind::Salesman,
-        {entry.partyId,
-         date,
-         cashTexts::salesmanEntry + entry.partyName,
-         wholeRefNo(refNo),
-         taken.dr,
-         taken.cr,
-         {{QStringLiteral("salesman_name"),
-           fitted(ledgerTable(PartyKind::Salesman), u"salesman_name", entry.partyName)}}});
-    return taken;
-  }
-  }
-  return {};
+  // Money received lowers what a customer owes; a supplier's or salesman's balance rises.
+  const bool received = entry.direction == CashDirection::Receive;
+  const Amounts taken =
+      received == (kind == PartyKind::Customer) ? Amounts{amount, 0} : Amounts{0, amount};
+  const bool salesman = kind == PartyKind::Salesman;
+  LedgerEntry ledger{entry.partyId,
+                     entry.date.startOfDay(),
+                     salesman ? cashTexts::salesmanEntry + entry.partyName
+                              : ledgerDescription(entry, accountName),
+                     salesman ? wholeRefNo(refNo) : journalRow,
+                     taken.dr,
+                     taken.cr,
+                     {{QStringLiteral("TranType"), QStringLiteral("CA")}}};
+  if (kind == PartyKind::Supplier)
+    ledger.columns.insert(received ? QStringLiteral("fcr") : QStringLiteral("fdr"),
+                          entry.foreignAmount);
+  if (salesman) // its ledger has no type column
+    ledger.columns = {{QStringLiteral("salesman_name"), fitted(ledgerTable(PartyKind::Salesman),
+                                                               u"salesman_name", entry.partyName)}};
+  posting.appendPartyEntry(*kind, ledger);
+  if (kind == PartyKind::Customer && party.salesman != 0 && party.collectionCommission > 0)
+    posting.appendPartyEntry(PartyKind::Salesman,
+                             {party.salesman,
+                              ledger.date,
+                              cashTexts::collectionCommission + entry.partyName,
+                              wholeRefNo(refNo),
+                              0,
+                              party.collectionCommission * amount / 100,
+                              {{QStringLiteral("Costumer_id"), entry.partyId}}});
+  return taken;
 }
 
 } // namespace
