@@ -36,4 +36,8 @@ std::vector<Choice> currencyChoices(store::Connection& main) {
   return choices(main, "CurrencyFile", "Id", "CurrencyName");
 }
 
+std::vector<Choice> cashAccountChoices(store::Connection& main) {
+  return choices(main, "Cash_Accounts", "ID", "accountname");
+}
+
 } // namespace veltra::accounts

@@ -14,10 +14,11 @@ struct Choice {
   QString name;
 };
 
-// The drop-downs of the party windows, in code order.
+// The drop-downs of the party and cash windows, in code order.
 std::vector<Choice> areaChoices(store::Connection& main);
 std::vector<Choice> salesmanChoices(store::Connection& main);
 std::vector<Choice> whatsAppGroupChoices(store::Connection& main);
 std::vector<Choice> currencyChoices(store::Connection& main);
+std::vector<Choice> cashAccountChoices(store::Connection& main);
 
 } // namespace veltra::accounts

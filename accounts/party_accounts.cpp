@@ -1,6 +1,7 @@
 #include "accounts/party_accounts.h"
 
 #include "accounts/account_messages.h"
+#include "accounts/cash_journal.h"
 #include "accounts/party_ledger.h"
 
 #include <QLocale>
@@ -90,6 +91,7 @@ void checkAreaMayBeDeleted(store::Connection& main, const QVariant& areaId) {
 
 void installAccountRules(store::DataModule& sdata) {
   installBalanceRules(sdata);
+  installCashJournalFields(sdata);
   store::RecordSet& customers = sdata.recordSet(QStringLiteral("Costumers"));
   store::DataModule* data = &sdata;
   customers.onFieldChange(QStringLiteral("areyaid"), [data](store::RecordSet& row) {

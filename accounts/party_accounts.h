@@ -29,9 +29,9 @@ void removeCustomerWhatsAppGroup(store::RecordSet& customers);
 // Refuses to delete an area that customers still belong to.
 void checkAreaMayBeDeleted(store::Connection& main, const QVariant& areaId);
 
-// Every rule of the party accounts on the shared record sets: the balance rule, and the
-// area and salesman names copied onto a customer row when its area or salesman is chosen,
-// so that lists showing the copies agree with the choice.
+// Every rule of the party accounts on the shared record sets: the balance rule, the area
+// and salesman names copied onto a customer row when its area or salesman is chosen (so
+// that lists showing the copies agree with the choice), and the cash journals' balances.
 void installAccountRules(store::DataModule& sdata);
 
 } // namespace veltra::accounts

@@ -1,11 +1,13 @@
-// Posting and reopening a 20-line credit invoice for a customer with a salesman, and posting a
-// 20-line purchase on account with cost averaging, each against the same rows written as bare
-// SQL (the ratio of the means is printed as "toBare", each median as "median_ms"): on a copy
-// of the generated shop (SQLite, full durability), and on PostgreSQL when
-// VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's cluster.conf: host, port, user,
-// password), filled with a shop of the same size.
+// Posting and reopening a 20-line credit invoice for a customer with a salesman, posting a
+// 20-line purchase on account with cost averaging, and saving and deleting a customer's cash
+// receipt with its salesman's commission; the invoice and the purchase against the same rows
+// written as bare SQL (the ratio of the means is printed as "toBare", each median as
+// "median_ms"): on a copy of the generated shop (SQLite, full durability), and on PostgreSQL
+// when VELTRA_BENCH_POSTGRES_CONF names a server (a test cluster's cluster.conf: host, port,
+// user, password), filled with a shop of the same size.
 #include "generated_database.h"
 
+#include "accounts/cash_entries.h"
 #include "accounts/party_ledger.h"
 #include "sales/sales_posting.h"
 #include "sales/sales_rules.h"
@@ -105,6 +107,10 @@ struct PostingShop {
     sdata->markitingAdo().execute(QStringLiteral(
         R"(INSERT INTO "Supliers" ("Suplier_name", "cr", "dr", "netbalance") VALUES ('bench', 0, 0, 0))"));
     sdata->companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "purchaseprice" = 1)"));
+    sdata->markitingAdo().execute(
+        QStringLiteral(R"(UPDATE "Users" SET "cash" = :on, "cashdel" = :on)"),
+        {{QStringLiteral("on"), true}});
+    session->users().reopen();
     headers().open();
     lines().open();
     veltra::stock::purchaseHeaders(*sdata).open();
@@ -172,6 +178,29 @@ struct PostingShop {
     headers().edit();
     headers().setValue(QStringLiteral("Paid"), 10);
     headers().save();
+  }
+
+  // A receipt from a customer whose salesman earns on collections, into the counter cash.
+  veltra::accounts::CashEntry newReceipt(std::uint64_t n) {
+    const int customer = GeneratedDatabase::instance().customerId(n);
+    main().execute(
+        QStringLiteral(
+            R"(UPDATE "Costumers" SET "salesmanid" = (SELECT MAX("Salesmane_id") FROM "Salesmane") )"
+            R"(WHERE "Costumer_id" = :c)"),
+        {{QStringLiteral("c"), customer}});
+    veltra::accounts::CashEntry entry;
+    entry.party = veltra::accounts::CashParty::Customer;
+    entry.direction = veltra::accounts::CashDirection::Receive;
+    entry.partyId = customer;
+    entry.partyName = QStringLiteral("bench customer");
+    entry.amount = 25;
+    entry.date = QDate::currentDate();
+    return entry;
+  }
+  int saveReceipt(const veltra::accounts::CashEntry& entry) {
+    const auto saved =
+        veltra::accounts::saveCashEntry(*session, entry, [](const QString&) { return true; });
+    return saved ? saved->journalRow.value_or(0) : 0;
   }
 
   // An open purchase of kLines lines on account, made through the record rules.
@@ -424,6 +453,43 @@ BENCHMARK_CAPTURE(postPurchase, Sqlite, Engine::Sqlite)
     ->Iterations(200);
 BENCHMARK_CAPTURE(postPurchase, PostgreSql, Engine::PostgreSql)
     ->Name("Posting/PostgreSql/Post20LinePurchase")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+// A customer's receipt with its salesman's commission, and deleting one again.
+void saveCashReceipt(benchmark::State& state, Engine engine) {
+  std::optional<veltra::accounts::CashEntry> entry;
+  measurePosting(
+      state, engine, 9000, [&](PostingShop& shop, std::uint64_t n) { entry = shop.newReceipt(n); },
+      [&](PostingShop& shop) { return shop.saveReceipt(*entry) != 0; },
+      "the receipt was not saved");
+}
+BENCHMARK_CAPTURE(saveCashReceipt, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/CashReceiptWithCommission")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(saveCashReceipt, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/CashReceiptWithCommission")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+void deleteCashReceipt(benchmark::State& state, Engine engine) {
+  int row = 0;
+  measurePosting(
+      state, engine, 11000,
+      [&](PostingShop& shop, std::uint64_t n) { row = shop.saveReceipt(shop.newReceipt(n)); },
+      [&](PostingShop& shop) {
+        return veltra::accounts::deleteCashRow(*shop.session, row,
+                                               [](const QString&) { return true; });
+      },
+      "the receipt was not deleted");
+}
+BENCHMARK_CAPTURE(deleteCashReceipt, Sqlite, Engine::Sqlite)
+    ->Name("Posting/Sqlite/DeleteCashReceipt")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(deleteCashReceipt, PostgreSql, Engine::PostgreSql)
+    ->Name("Posting/PostgreSql/DeleteCashReceipt")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 

@@ -1,5 +1,6 @@
 #include "posting/document_posting.h"
 
+#include "accounts/cash_accounts.h"
 #include "posting/posting_messages.h"
 #include "stock/item_rules.h"
 #include "store/errors.h"
@@ -17,6 +18,7 @@ using accounts::PartyKind;
 using store::SqlDialect;
 
 const QString kStock = QStringLiteral("Stock");
+const QString kCashAccounts = QStringLiteral("Cash_Accounts");
 constexpr PartyKind kPartyKinds[] = {PartyKind::Customer, PartyKind::Supplier, PartyKind::Salesman};
 // Bound values per statement stay well under what every engine takes.
 constexpr qsizetype kRowsPerStatement = 500;
@@ -87,29 +89,63 @@ void DocumentPosting::receiveIntoStock(const std::vector<stock::ItemReceipt>& li
 
 store::QueryResult DocumentPosting::lockParties(PartyKind kind, std::vector<int> ids,
                                                 const QStringList& columns) {
+  return lockRows(accounts::partyTable(kind), accounts::partyKey(kind), std::move(ids), columns);
+}
+
+store::QueryResult DocumentPosting::lockCashAccounts(std::vector<int> ids,
+                                                     const QStringList& columns) {
+  return lockRows(kCashAccounts, QStringLiteral("ID"), std::move(ids), columns);
+}
+
+store::QueryResult DocumentPosting::lockRows(const QString& table, const QString& key,
+                                             std::vector<int> ids, const QStringList& columns) {
   std::vector<QVariant> keys(ids.begin(), ids.end());
   store::SqlParameters parameters;
   QStringList quoted;
   for (const QString& column : columns)
     quoted << SqlDialect::quote(column);
-  const QString key = SqlDialect::quote(accounts::partyKey(kind));
   return main_.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4) ORDER BY %3%5")
-                         .arg(quoted.join(QStringLiteral(", ")),
-                              SqlDialect::quote(accounts::partyTable(kind)), key,
-                              placeholders(keys, parameters), store::lockingClause(main_)),
+                         .arg(quoted.join(QStringLiteral(", ")), SqlDialect::quote(table),
+                              SqlDialect::quote(key), placeholders(keys, parameters),
+                              store::lockingClause(main_)),
                      parameters);
 }
 
-void DocumentPosting::appendPartyEntry(PartyKind kind, const accounts::LedgerEntry& entry) {
+int DocumentPosting::appendPartyEntry(PartyKind kind, const accounts::LedgerEntry& entry) {
   const int row = accounts::appendLedgerRow(main_, kind, entry);
-  effects_.push_back({accounts::ledgerTable(kind), row, 0, 0});
+  appended(accounts::ledgerTable(kind), row);
   auto& [credits, debits] = partyTotals_[{kind, entry.partyId}];
   credits += entry.cr;
   debits += entry.dr;
+  return row;
 }
 
-void DocumentPosting::appendJournalRow(const QString& table, const store::SqlParameters& values) {
-  effects_.push_back({table, store::insertRow(main_, table, values).toInt(), 0, 0});
+int DocumentPosting::appendJournalRow(const QString& table, const store::SqlParameters& values) {
+  const int row = store::insertRow(main_, table, values).toInt();
+  appended(table, row);
+  return row;
+}
+
+void DocumentPosting::appended(const QString& table, int row) {
+  if (document_.id == 0 && table == document_.table)
+    document_.id = row;
+  else
+    effects_.push_back({table, row, 0, 0});
+}
+
+void DocumentPosting::addToCashAccount(int account, double dr, double cr) {
+  auto& [debits, credits] = cashAccountTotals_[account];
+  debits += dr;
+  credits += cr;
+}
+
+bool DocumentPosting::removeDocumentRow() {
+  // Of two workstations removing one row, the second waits for the first and then finds
+  // nothing to delete.
+  return main_.execute(
+             QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
+                 .arg(SqlDialect::quote(document_.table), SqlDialect::quote(document_.key)),
+             {{QStringLiteral("id"), document_.id}}) > 0;
 }
 
 void DocumentPosting::reverseRecorded() {
@@ -136,12 +172,16 @@ void DocumentPosting::reverseRecorded() {
       auto& [credits, debits] = partyTotals_[{*kind, row}];
       credits -= store::asNumber(recorded.value(i, 2));
       debits -= store::asNumber(recorded.value(i, 3));
+    } else if (target == kCashAccounts) {
+      auto& [debits, credits] = cashAccountTotals_[row];
+      debits -= store::asNumber(recorded.value(i, 2));
+      credits -= store::asNumber(recorded.value(i, 3));
     } else {
       appendedRows[target].push_back(row);
     }
   }
   stock::addToItemQuantities(main_, stockBack);
-  addToPartyTotals();
+  addToRunningTotals();
   for (const auto& [table, rows] : appendedRows) {
     const store::TableDefinition* definition = store::findTable(table);
     if (!definition || !definition->primaryKey())
@@ -166,19 +206,24 @@ void DocumentPosting::reverseRecorded() {
 
 void DocumentPosting::commit() {
   if (!reversing_) {
-    addToPartyTotals();
+    addToRunningTotals();
     recordEffects();
   }
   transaction_.commit();
 }
 
-void DocumentPosting::addToPartyTotals() {
-  // In the order of the locks: kinds in declaration order, then keys.
+void DocumentPosting::addToRunningTotals() {
+  // In the order of the locks: party kinds in declaration order, then keys; then accounts.
   for (const auto& [party, amounts] : partyTotals_) {
     accounts::addToPartyTotals(main_, party.first, party.second, amounts.first, amounts.second);
     if (!reversing_)
       effects_.push_back(
           {accounts::partyTable(party.first), party.second, amounts.first, amounts.second});
+  }
+  for (const auto& [account, amounts] : cashAccountTotals_) {
+    accounts::addToCashAccountTotals(main_, account, amounts.first, amounts.second);
+    if (!reversing_)
+      effects_.push_back({kCashAccounts, account, amounts.first, amounts.second});
   }
 }
 

@@ -13,7 +13,10 @@
 namespace veltra::posting {
 
 // A document as the posting path knows it: its type, stamped on what its posting records
-// ("SI", "PI", ...), and its header row with the state column 0 (open) or 1 (posted).
+// ("SI", "PI", ...), and its header row with the state column 0 (open) or 1 (posted). A
+// document numbered 0 is the first row its posting appends to its table: a cash entry is
+// its journal row, an adjustment its ledger row. Such a document has no state: it exists
+// once posted and is undone by removing it (removeDocumentRow).
 struct Document {
   QString type;
   QString table;
@@ -26,8 +29,9 @@ struct Document {
 // changes stock, ledgers or cash goes through here. The transaction begins on construction
 // and is rolled back unless commit() is reached, so an error or a refusal leaves the
 // document and everything it touches as they were. Rows are locked in one order: the
-// document's header (by its claim), items by code, then parties by kind and key. Two
-// workstations posting at once therefore wait for each other and never deadlock.
+// document's header (by its claim), items by code, parties by kind and key, then cash
+// accounts by key. Two workstations posting at once therefore wait for each other and never
+// deadlock.
 class DocumentPosting {
 public:
   DocumentPosting(store::Connection& main, Document document);
@@ -53,17 +57,30 @@ public:
   // `columns`, in key order. Call for customers before suppliers before salesmen.
   store::QueryResult lockParties(accounts::PartyKind kind, std::vector<int> ids,
                                  const QStringList& columns);
-  // Appends a ledger row; its amounts reach the party's totals at commit().
-  void appendPartyEntry(accounts::PartyKind kind, const accounts::LedgerEntry& entry);
-  // Appends a row to a journal table (the cash journal, ...), named by its columns.
-  void appendJournalRow(const QString& table, const store::SqlParameters& values);
+  // Appends a ledger row and returns its key; its amounts reach the party's totals at
+  // commit().
+  int appendPartyEntry(accounts::PartyKind kind, const accounts::LedgerEntry& entry);
+  // Appends a row to a journal table (the cash journal, ...), named by its columns, and
+  // returns its key.
+  int appendJournalRow(const QString& table, const store::SqlParameters& values);
+  // Locks the cash accounts for the rest of the transaction and reads their `columns`, in
+  // key order. Call after the parties.
+  store::QueryResult lockCashAccounts(std::vector<int> ids, const QStringList& columns);
+  // Adds to a cash account's running totals at commit(), after the parties'.
+  void addToCashAccount(int account, double dr, double cr);
 
-  // Undoes what the document's posting recorded: takes the quantities and party totals
-  // back and deletes the rows it appended. A posted document with no record (posted before
+  // Removes a document that is one row (see Document): deletes the row, which claims the
+  // removal; false, changing nothing, when the row is gone already (another workstation
+  // removed it first). Then reverseRecorded() undoes the rest.
+  bool removeDocumentRow();
+
+  // Undoes what the document's posting recorded: takes the quantities, party and cash-account
+  // totals back and deletes the rows it appended. A posted document with no record (posted before
   // postings were recorded) is refused: nothing of its effects is known for certain.
   void reverseRecorded();
 
-  // Adds the party totals (in the order of the locks), records what was written and commits.
+  // Adds the party and cash-account totals (in the order of the locks), records what was
+  // written and commits.
   void commit();
 
 private:
@@ -75,14 +92,19 @@ private:
   };
   using PartyRef = std::pair<accounts::PartyKind, int>;
 
-  void addToPartyTotals();
+  store::QueryResult lockRows(const QString& table, const QString& key, std::vector<int> ids,
+                              const QStringList& columns);
+  void addToRunningTotals();
   void recordEffects();
+  // Records an appended row to be removed on reversal; the document's own row is its mark.
+  void appended(const QString& table, int row);
 
   store::Connection& main_;
   Document document_;
   store::Transaction transaction_;
   std::vector<Effect> effects_;
-  std::map<PartyRef, std::pair<double, double>> partyTotals_; // cr and dr to add
+  std::map<PartyRef, std::pair<double, double>> partyTotals_;  // cr and dr to add
+  std::map<int, std::pair<double, double>> cashAccountTotals_; // dr and cr to add, by account
   bool reversing_ = false;
 };
 

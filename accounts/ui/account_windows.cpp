@@ -3,6 +3,7 @@
 #include "accounts/ui/area_window.h"
 #include "accounts/ui/customer_balances_window.h"
 #include "accounts/ui/customers_window.h"
+#include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/suppliers_window.h"
 
@@ -26,6 +27,10 @@ void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow&,
                [signedIn](QWidget* parent) { return new AreaWindow(*signedIn, parent); });
   registry.add(QStringLiteral("Customers Balancess"), [signedIn](QWidget* parent) {
     return new CustomerBalancesWindow(*signedIn, parent);
+  });
+  // The main window's "Cash Transaction" opens it under the right `cash`.
+  registry.add(PaymentsEntryWindow::caption, [windows, signedIn](QWidget* parent) {
+    return new PaymentsEntryWindow(*signedIn, *windows, parent);
   });
 }
 

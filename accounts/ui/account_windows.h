@@ -7,8 +7,8 @@
 namespace veltra::accounts {
 
 // Registers the party account windows by caption: "Customers", "Suppliers",
-// "Salesman File", "Area File" and "Customers Balancess". The rules they rely on are
-// installed at start-up by installAccountRules (accounts/party_accounts.h).
+// "Salesman File", "Area File", "Customers Balancess" and "Payments Entry". The rules they rely on
+// are installed at start-up by installAccountRules (accounts/party_accounts.h).
 void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
                             shell::Session& session);
 

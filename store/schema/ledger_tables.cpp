@@ -136,9 +136,9 @@ constexpr ColumnDefinition kRecoveryEntryColumns[] = {
 constexpr std::string_view kRecoveryEntryIndexes[] = {"Cust_id", "Salesman_id", "Recovery_Mian_ID"};
 
 // What each posting wrote, stamped with the document's type and number, so that reopening the
-// document undoes exactly that: ledger and journal rows by their key, item quantities and
-// party totals by the amounts added. The document's own header row marks that its posting
-// was recorded here.
+// document undoes exactly that: ledger and journal rows by their key, item quantities, party
+// and cash-account totals by the amounts added. The document's own row (its header, or the
+// journal row that is a cash entry) marks that its posting was recorded here.
 constexpr ColumnDefinition kPostedEffectsColumns[] = {
     autoKey("Lineno"), text("Doc_Type", 10), integer("Doc_Id"), text("Target", 50),
     integer("Row_Id"), real("Amount1"),      real("Amount2"),

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "store/connection.h"
+
+#include <QString>
+
+namespace veltra::messaging {
+
+// Queues a text for the external WhatsApp sender in the workstation's company database: the
+// chat address is the number followed by "@c.us", dated today.
+void queueWhatsAppText(store::Connection& company, const QString& number, const QString& text);
+
+} // namespace veltra::messaging
