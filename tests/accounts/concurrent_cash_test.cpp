@@ -26,16 +26,6 @@ Station::Work receiveFrom(int customer) {
   };
 }
 
-// Starts the stations together and waits for every one; fails the test on a station's error.
-void runTogether(std::initializer_list<Station*> stations) {
-  for (Station* station : stations)
-    station->start();
-  for (Station* station : stations)
-    station->wait();
-  for (Station* station : stations)
-    EXPECT_TRUE(station->error.isEmpty()) << station->error.toStdString();
-}
-
 class ConcurrentCashTest : public testing::TestWithParam<test::Backend> {
 protected:
   double total(const char* sql) { return shop.number(QString::fromLatin1(sql)); }
@@ -54,7 +44,7 @@ TEST_P(ConcurrentCashTest, TwoStationsReceivingWhileAThirdSellsLoseNothing) {
   Station first(shop.sdata().dataFolder(), receiveFrom(customer));
   Station second(shop.sdata().dataFolder(), receiveFrom(customer));
   Station seller(shop.sdata().dataFolder(), sales::sell(customer, {1}, kInvoices));
-  runTogether({&first, &second, &seller});
+  test::runTogether({&first, &second, &seller});
 
   const double received =
       total(R"(SELECT SUM("DR") FROM "Cash_Transection" WHERE "TranType" = 'CUS')");
@@ -95,7 +85,7 @@ TEST_P(ConcurrentCashTest, TwoStationsDeletingOneRowDeleteItOnce) {
   };
   Station first(shop.sdata().dataFolder(), deleting(0));
   Station second(shop.sdata().dataFolder(), deleting(1));
-  runTogether({&first, &second});
+  test::runTogether({&first, &second});
   EXPECT_EQ(int(deleted[0]) + int(deleted[1]), 1);
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Sales_Transection"), 0);

@@ -23,12 +23,7 @@ TEST_P(ConcurrentPostingTest, TwoStationsSellingTheSameItemsToTheSameCustomerLos
   const int customer = shop.addCustomer(QStringLiteral("Ali"));
   Station first(shop.sdata().dataFolder(), sell(customer, {1, 2}, kInvoicesPerStation));
   Station second(shop.sdata().dataFolder(), sell(customer, {2, 1}, kInvoicesPerStation));
-  first.start();
-  second.start();
-  first.wait();
-  second.wait();
-  ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
-  ASSERT_TRUE(second.error.isEmpty()) << second.error.toStdString();
+  test::runTogether({&first, &second});
 
   EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main" WHERE "Save1" = 1)")),
             2 * kInvoicesPerStation);
@@ -69,10 +64,7 @@ TEST_P(ConcurrentPostingTest, TwoStationsPostingAndReopeningOneInvoiceDoEachOnce
         EXPECT_EQ(shop.count("Cash_Transection"), 1);
         EXPECT_EQ(shop.count("Sales_Transection"), 1);
       });
-  ASSERT_TRUE(outcome.errors[0].isEmpty()) << outcome.errors[0].toStdString();
-  ASSERT_TRUE(outcome.errors[1].isEmpty()) << outcome.errors[1].toStdString();
-  EXPECT_EQ(outcome.posted, 1);
-  EXPECT_EQ(outcome.reopened, 1);
+  test::expectEachOnce(outcome);
   EXPECT_EQ(shop.itemQuantity(1), 10);
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Sales_Transection"), 0);

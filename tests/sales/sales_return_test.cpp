@@ -233,10 +233,7 @@ TEST_P(SalesReturnTest, TwoStationsSavingAndEditingOneReturnDoEachOnce) {
         EXPECT_EQ(shop.count("Sales_Transection"), 2);
         EXPECT_EQ(shop.count("Cash_Transection"), 1);
       });
-  ASSERT_TRUE(outcome.errors[0].isEmpty()) << outcome.errors[0].toStdString();
-  ASSERT_TRUE(outcome.errors[1].isEmpty()) << outcome.errors[1].toStdString();
-  EXPECT_EQ(outcome.posted, 1);
-  EXPECT_EQ(outcome.reopened, 1);
+  test::expectEachOnce(outcome);
   EXPECT_DOUBLE_EQ(shop.item(1), 10);
   EXPECT_EQ(shop.count("Sales_Transection"), 0);
   EXPECT_DOUBLE_EQ(shop.customerTotal("dr"), 0);
@@ -271,12 +268,7 @@ TEST_P(SalesReturnTest, TwoStationsReturningTheSameItemsInOppositeOrdersLoseNoth
   };
   test::Station first(shop.sdata().dataFolder(), returning({1, 2}));
   test::Station second(shop.sdata().dataFolder(), returning({2, 1}));
-  first.start();
-  second.start();
-  first.wait();
-  second.wait();
-  ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
-  ASSERT_TRUE(second.error.isEmpty()) << second.error.toStdString();
+  test::runTogether({&first, &second});
   EXPECT_DOUBLE_EQ(shop.item(1), 10 + 2 * kReturnsPerStation * 0.5);
   EXPECT_DOUBLE_EQ(shop.item(2), 5 + 2 * kReturnsPerStation * 0.5);
   EXPECT_DOUBLE_EQ(shop.customerTotal("dr"), 2 * kReturnsPerStation * 4);

@@ -68,12 +68,7 @@ TEST_P(ConcurrentPurchaseTest, BuyingAndSellingTheSameItemsAtOnceLosesNothing) {
   const int customer = addCustomer();
   Station buyer(shop.sdata().dataFolder(), buy(supplier, {1, 2}));
   Station seller(shop.sdata().dataFolder(), sales::sell(customer, {2, 1}, kInvoicesPerStation));
-  buyer.start();
-  seller.start();
-  buyer.wait();
-  seller.wait();
-  ASSERT_TRUE(buyer.error.isEmpty()) << buyer.error.toStdString();
-  ASSERT_TRUE(seller.error.isEmpty()) << seller.error.toStdString();
+  test::runTogether({&buyer, &seller});
 
   EXPECT_EQ(total(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Main" WHERE "Save1" = 1)")),
             kInvoicesPerStation);
@@ -124,10 +119,7 @@ TEST_P(ConcurrentPurchaseTest, TwoStationsPostingAndReopeningOnePurchaseDoEachOn
         EXPECT_EQ(shop.count("Purchase_Transection"), 1);
         EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "cr" FROM "Supliers")")), 10);
       });
-  ASSERT_TRUE(outcome.errors[0].isEmpty()) << outcome.errors[0].toStdString();
-  ASSERT_TRUE(outcome.errors[1].isEmpty()) << outcome.errors[1].toStdString();
-  EXPECT_EQ(outcome.posted, 1);
-  EXPECT_EQ(outcome.reopened, 1);
+  test::expectEachOnce(outcome);
   EXPECT_EQ(shop.itemQuantity(1), 10);
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Purchase_Transection"), 0);

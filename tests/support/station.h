@@ -7,9 +7,12 @@
 
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <barrier>
 #include <functional>
+#include <initializer_list>
 
 namespace veltra::test {
 
@@ -44,6 +47,16 @@ private:
   Work work_;
 };
 
+// Starts the stations together and waits for every one; fails the test on a station's error.
+inline void runTogether(std::initializer_list<Station*> stations) {
+  for (Station* station : stations)
+    station->start();
+  for (Station* station : stations)
+    station->wait();
+  for (Station* station : stations)
+    EXPECT_TRUE(station->error.isEmpty()) << station->error.toStdString();
+}
+
 // What two workstations did when they pressed "Save" together on one open document, then
 // "Edit" together.
 struct TwoStationsOutcome {
@@ -51,6 +64,14 @@ struct TwoStationsOutcome {
   int reopened = 0;
   std::array<QString, 2> errors;
 };
+
+// Neither workstation failed, one posted the document and one reopened it.
+inline void expectEachOnce(const TwoStationsOutcome& outcome) {
+  EXPECT_TRUE(outcome.errors[0].isEmpty()) << outcome.errors[0].toStdString();
+  EXPECT_TRUE(outcome.errors[1].isEmpty()) << outcome.errors[1].toStdString();
+  EXPECT_EQ(outcome.posted, 1);
+  EXPECT_EQ(outcome.reopened, 1);
+}
 
 // Two workstations on the database's last open document (every new workstation opens the
 // last one): both `post` it at once, then `afterPosting` runs on the test's thread while they
