@@ -5,6 +5,7 @@
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_list_window.h"
 #include "sales/ui/sales_screen_messages.h"
+#include "sales/ui/sales_search_window.h"
 #include "sales/ui/sales_window.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/item_hand_off.h"
@@ -64,6 +65,8 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
   });
   registry.add(texts::salesListCaption,
                [&session](QWidget* main) { return new SalesListWindow(session, main); });
+  registry.add(texts::salesSearchCaption,
+               [&session](QWidget* main) { return new SalesSearchWindow(session, main); });
   mainWindow.setPreparation(shell::CommandId::Sales,
                             [&session](shell::MainWindow::Opening& opening) {
                               if (SalesSettings::read(session.sdata()).pointOfSale) {

@@ -1,0 +1,64 @@
+#include "sales/ui/sales_screen_messages.h"
+#include "sales/ui/sales_search_window.h"
+#include "tests/sales/ui/sales_window_shop.h"
+
+#include <QTableView>
+
+namespace veltra::sales::ui {
+namespace {
+
+class SalesSearchWindowTest : public SalesWindowShop {
+protected:
+  // The search window shown and active, its invoice-number box focused.
+  QWidget* openSearch() {
+    for (const char* customer : {"Ali's shop", "Noor", "Ali Baba"})
+      main().execute(
+          QStringLiteral(R"(INSERT INTO "Sales_Main" ("Costumer_Name", "POSID", "Date") )"
+                         R"(VALUES (:c, 1, :d))"),
+          {{QStringLiteral("c"), QString::fromUtf8(customer)},
+           {QStringLiteral("d"), QDate::currentDate().startOfDay()}});
+    registry.show(texts::salesSearchCaption, veltra::ui::WindowRegistry::Mode::Modeless);
+    QWidget* search = registry.window(texts::salesSearchCaption);
+    QApplication::setActiveWindow(search);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(search));
+    return search;
+  }
+  int invoiceRows(QWidget* search) {
+    return search->findChild<QTableView*>(QStringLiteral("invoices"))->model()->rowCount();
+  }
+};
+
+TEST_P(SalesSearchWindowTest, TypedSearchesNarrowTheInvoicesAndEnterLeavesTheChoice) {
+  QWidget* search = openSearch();
+  EXPECT_EQ(focusName(), QStringLiteral("invoiceNumber"));
+  EXPECT_EQ(headers().integer(u"Sales_Main_Id"), 3); // the last invoice
+
+  // Letters never enter the number box; Enter finds the invoice.
+  type(QStringLiteral("x2"), Qt::Key_Return);
+  EXPECT_EQ(invoiceRows(search), 1);
+  EXPECT_EQ(headers().integer(u"Sales_Main_Id"), 2);
+
+  press(Qt::Key_Tab);
+  type(QStringLiteral("ali'"));
+  EXPECT_EQ(invoiceRows(search), 1); // "Ali's shop"
+  for (int i = 0; i < 4; ++i)
+    press(Qt::Key_Backspace);
+  EXPECT_EQ(invoiceRows(search), 3);
+  type(QStringLiteral("ali"));
+  EXPECT_EQ(invoiceRows(search), 2);
+
+  search->findChild<QTableView*>(QStringLiteral("invoices"))->setFocus();
+  press(Qt::Key_Down);
+  const int chosen = headers().integer(u"Sales_Main_Id");
+  press(Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
+  EXPECT_EQ(headers().integer(u"Sales_Main_Id"), chosen);
+  EXPECT_TRUE(headers().filter().contains(QStringLiteral("Costumer_Name")));
+  EXPECT_TRUE(answers.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SalesSearchWindowTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
+
+} // namespace
+} // namespace veltra::sales::ui
