@@ -20,13 +20,19 @@ namespace {
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
 QTextOption textOption(const PageItem& item) {
-  QTextOption option(item.style.alignment | Qt::AlignVCenter);
+  // Wrapped text starts at the top of its box; a single line sits in the middle.
+  QTextOption option(item.style.alignment |
+                     (item.style.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
   option.setTextDirection(item.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   option.setWrapMode(item.style.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
   return option;
 }
 
-void paintText(QPainter& painter, const PageItem& item, const QRectF& box) {
+void paintText(QPainter& painter, const PageItem& item, const QRectF& cell) {
+  // A little air on both sides, so that neighbouring columns never touch.
+  const double padding =
+      cell.width() > 0 ? std::min(cell.width() / 10, painter.device()->logicalDpiX() / 25.4) : 0;
+  const QRectF box = cell.adjusted(padding, 0, -padding, 0);
   QFont font(kFontFamily);
   font.setPointSizeF(item.style.pointSize);
   font.setBold(item.style.bold);

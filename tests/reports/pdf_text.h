@@ -20,11 +20,14 @@ inline QString pdfText(const QString& path) {
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// The lines of each page, blanks made single, direction marks dropped and presentation
-// forms read as the letters they show.
+// The lines of each page, blanks made single, direction marks dropped, presentation forms
+// read as the letters they show.
 inline std::vector<QStringList> pdfPageLines(const QString& path) {
   QString text = pdfText(path).normalized(QString::NormalizationForm_KC);
   text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+  // pdftotext joins a right-to-left run to the next column's text however wide the gap.
+  text.replace(QRegularExpression(QStringLiteral("([\\x{0600}-\\x{06FF}])([A-Za-z0-9])")),
+               QStringLiteral("\\1 \\2"));
   QStringList pages = text.split(u'\f');
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
     pages.removeLast();
