@@ -1,7 +1,13 @@
+#include "reports/ui/report_preview.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
+#include "tests/reports/pdf_text.h"
 #include "tests/sales/ui/sales_window_shop.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QPushButton>
 #include <QTableView>
@@ -415,6 +421,48 @@ TEST_P(SalesWindowTest, SalesOnAPointOfSaleStationIsNotAvailableYet) {
   EXPECT_EQ(main().scalar(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main")")).toInt(),
             invoices);
   EXPECT_TRUE(answers.shown.isEmpty());
+}
+
+// F10 on an open invoice refuses; once saved, the question after saving and F10 with
+// "Preview" ticked show the company's layout; the PDF icon writes it to the documents folder.
+TEST_P(SalesWindowTest, ASavedInvoiceIsPreviewedFromTheQuestionAndF10AndSavedAsPdf) {
+  setCompany(QStringLiteral("SalesInvoiceType"), 4);
+  openSales();
+  startInvoice();
+  scan(QStringLiteral("111"));
+  enterQuantity(QStringLiteral("3"));
+  press(Qt::Key_F10);
+  EXPECT_TRUE(shown(QStringLiteral("Invoice not save")));
+  EXPECT_TRUE(window->previewTick()->isEnabled());
+  window->previewTick()->setChecked(true);
+
+  const auto previews = [] {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::count_if(windows.begin(), windows.end(), [](QWidget* shown) {
+      return qobject_cast<reports::ui::ReportPreview*>(shown) && shown->isVisible();
+    });
+  };
+  payAndSave();
+  EXPECT_TRUE(shown(QStringLiteral("Print Invoice ")));
+  EXPECT_EQ(previews(), 1);
+  QApplication::setActiveWindow(window);
+  window->entryBar()->nameBox()->setFocus();
+  press(Qt::Key_F10);
+  EXPECT_EQ(previews(), 2);
+  EXPECT_EQ(answers.shown.count(QStringLiteral("Invoice not save")), 1);
+
+  QTemporaryDir home;
+  const QByteArray ownHome = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  window->button(QStringLiteral("PDF"))->click();
+  qputenv("HOME", ownHome);
+  const QString pdf =
+      home.filePath(QStringLiteral("Documents/Sales Invoice # %1.pdf").arg(invoice()));
+  const std::vector<QStringList> pages = reports::testing::pdfPageLines(pdf);
+  ASSERT_EQ(pages.size(), 1u) << pdf.toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("3 Red apple 50.00 150.00")))
+      << pages[0].join(u'\n').toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1 of 1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SalesWindowTest, testing::ValuesIn(test::nativeBackends()),
