@@ -21,6 +21,7 @@ public:
   ReportPreview(ReportDocument document, store::QueryResult rows, PreviewZoom zoom,
                 QWidget* parent = nullptr);
 
+  const ReportDocument& document() const { return document_; }
   int currentPage() const { return page_; } // from 0
   int pageCount() const { return document_.pageCount(); }
   double zoom() const { return zoom_; }
