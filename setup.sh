@@ -14,7 +14,7 @@ build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   libgl-dev libx11-dev unixodbc-dev libssl-dev libcups2-dev fonts-dejavu-core
-  qt6-svg-dev libxlsxwriter-dev
+  qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libxlsxwriter-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 #include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
+#include "reports/ui/sales_graph_window.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
   stock::ui::registerStockWindows(registry, window, session);
   accounts::registerAccountWindows(registry, window, session);
   sales::ui::registerSalesWindows(registry, window, session);
+  reports::ui::registerReportWindows(registry, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
   splash.setProgress(95);
