@@ -43,19 +43,24 @@ InvoiceReport invoiceReport(store::DataModule& sdata, int invoice, InvoiceLayout
   const double netAmount = header.isEmpty() ? 0 : header.value(0, u"Net_Amount").toDouble();
   report.data.rows.emplace(data::header, std::move(header));
   report.data.rows.emplace(data::company, companyRow(sdata));
+  report.data.master = invoiceLines(sdata, invoice, linesByCategory(layout));
+  report.data.captions[data::words] = reports::amountInWords(netAmount);
+  report.data.captions[data::posLabel] = posLabel;
+  return report;
+}
+
+store::QueryResult invoiceLines(store::DataModule& sdata, int invoice, bool byCategory) {
+  namespace data = invoice_data;
   // The item's name and location as they are now, not as the line was entered.
-  report.data.master = main.query(
+  return sdata.markitingAdo().query(
       QStringLiteral(
           R"(SELECT d.*, )"
           R"((SELECT MAX(s."Arabic_Name") FROM "Stock" s WHERE s."Sub_Catagory_id" = d."Sub_Catagory_id") AS "%1", )"
           R"((SELECT MAX(s."location") FROM "Stock" s WHERE s."Sub_Catagory_id" = d."Sub_Catagory_id") AS "%2" )"
           R"(FROM "Sales_Detial" d WHERE d."Sales_Main_Id" = :invoice ORDER BY %3d."Sales_id")")
           .arg(data::itemName, data::itemLocation,
-               linesByCategory(layout) ? QStringLiteral(R"(d."Main_Catagory_id", )") : QString()),
-      number);
-  report.data.captions[data::words] = reports::amountInWords(netAmount);
-  report.data.captions[data::posLabel] = posLabel;
-  return report;
+               byCategory ? QStringLiteral(R"(d."Main_Catagory_id", )") : QString()),
+      {{QStringLiteral("invoice"), invoice}});
 }
 
 QString invoicePdfPath(const QString& folder, int invoice) {

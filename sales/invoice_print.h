@@ -30,6 +30,10 @@ InvoiceLayout pointOfSaleLayout(store::DataModule& sdata);
 InvoiceReport invoiceReport(store::DataModule& sdata, int invoice, InvoiceLayout layout,
                             const QString& posLabel = {});
 
+// The invoice's lines with the item's current name and location (`invoice_data::itemName`,
+// `itemLocation`), by category or as entered.
+store::QueryResult invoiceLines(store::DataModule& sdata, int invoice, bool byCategory);
+
 // "Sales Invoice # N.pdf" in the folder.
 QString invoicePdfPath(const QString& folder, int invoice);
 

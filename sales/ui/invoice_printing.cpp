@@ -4,6 +4,7 @@
 #include "reports/report_painter.h"
 #include "reports/ui/report_preview.h"
 #include "reports/ui/report_printing.h"
+#include "reports/ui/spreadsheet_opening.h"
 #include "sales/invoice_entry.h"
 #include "sales/invoice_print.h"
 #include "sales/sales_record_sets.h"
@@ -51,6 +52,12 @@ QString saveCurrentInvoicePdf(shell::Session& session) {
       invoicePdfPath(folder, salesHeaders(session.sdata()).integer(u"Sales_Main_Id"));
   reports::writePdf(reports::fillReport(report->layout, report->data), path);
   return path;
+}
+
+QString exportCurrentInvoiceLines(shell::Session& session) {
+  const int invoice = salesHeaders(session.sdata()).integer(u"Sales_Main_Id");
+  return reports::ui::exportToSpreadsheet(reports::SpreadsheetTemplate::SalesInvoice,
+                                          invoiceLines(session.sdata(), invoice, false));
 }
 
 } // namespace veltra::sales::ui

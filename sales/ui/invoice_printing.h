@@ -16,4 +16,8 @@ void printCurrentInvoice(QWidget* parent, shell::Session& session, bool preview)
 // Returns the file's path; empty when the layout setting prints nothing.
 QString saveCurrentInvoicePdf(shell::Session& session);
 
+// "Export": the current invoice's lines, as entered, in the "SalesInvoiceTMP.xlsx" workbook,
+// opened with the desktop's spreadsheet program. Returns the workbook's path.
+QString exportCurrentInvoiceLines(shell::Session& session);
+
 } // namespace veltra::sales::ui

@@ -45,5 +45,6 @@ inline const QString createNewItem = QStringLiteral("Creat New Item");
 inline const QString print = QStringLiteral("F10 Print");
 inline const QString pdf = QStringLiteral("PDF");
 inline const QString preview = QStringLiteral("Preview");
+inline const QString exportLines = QStringLiteral("Export");
 
 } // namespace veltra::sales::ui::texts

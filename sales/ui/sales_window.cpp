@@ -232,8 +232,9 @@ QWidget* SalesWindow::buildButtons() {
   buttons_[texts::exit]->setEnabled(true);
   buttons_[texts::closeApp]->setEnabled(true);
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
-  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type", "Export"})
+  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type"})
     addButton(later, QString::fromLatin1(caption), nullptr);
+  addButton(later, texts::exportLines, &SalesWindow::exportLines);
   addButton(later, texts::pdf, &SalesWindow::saveInvoicePdf);
   for (const char* caption : {"WhatsApp", "Invoics Search"})
     addButton(later, QString::fromLatin1(caption), nullptr);
@@ -314,6 +315,10 @@ void SalesWindow::printInvoice() {
 
 void SalesWindow::saveInvoicePdf() {
   guarded([this] { saveCurrentInvoicePdf(session_); });
+}
+
+void SalesWindow::exportLines() {
+  guarded([this] { exportCurrentInvoiceLines(session_); });
 }
 
 void SalesWindow::editInvoice() {

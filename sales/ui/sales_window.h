@@ -60,6 +60,8 @@ public:
   void printInvoice();
   // The PDF icon: "Sales Invoice # N.pdf" in the documents folder.
   void saveInvoicePdf();
+  // "Export": the invoice's lines in a spreadsheet.
+  void exportLines();
   QCheckBox* previewTick() const { return preview_; }
 
 Q_SIGNALS:

@@ -6,8 +6,12 @@
 #include "tests/sales/ui/sales_window_shop.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <QPushButton>
 #include <QTableView>
@@ -17,6 +21,17 @@
 
 namespace veltra::sales::ui {
 namespace {
+
+// Stands in for the desktop's program: records what it was asked to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+public:
+  QList<QUrl> urls;
+
+public Q_SLOTS:
+  void open(const QUrl& url) { urls.append(url); }
+};
 
 class SalesWindowTest : public SalesWindowShop {
 protected:
@@ -451,6 +466,20 @@ TEST_P(SalesWindowTest, ASavedInvoiceIsPreviewedFromTheQuestionAndF10AndSavedAsP
   EXPECT_EQ(previews(), 2);
   EXPECT_EQ(answers.shown.count(QStringLiteral("Invoice not save")), 1);
 
+  // "Export" opens the lines' workbook with the desktop's program (caught here).
+  UrlCatcher opened;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+  window->button(QStringLiteral("Export"))->click();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(opened.urls.size(), 1);
+  EXPECT_EQ(QFileInfo(opened.urls[0].toLocalFile()).fileName(),
+            QStringLiteral("SalesInvoiceTMP.xlsx"));
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), opened.urls[0].toLocalFile(),
+                                        QStringLiteral("xl/sharedStrings.xml")});
+  unzip.waitForFinished();
+  EXPECT_TRUE(unzip.readAllStandardOutput().contains("Red apple"));
+
   QTemporaryDir home;
   const QByteArray ownHome = qgetenv("HOME");
   qputenv("HOME", QFile::encodeName(home.path()));
@@ -470,3 +499,5 @@ INSTANTIATE_TEST_SUITE_P(Backends, SalesWindowTest, testing::ValuesIn(test::nati
 
 } // namespace
 } // namespace veltra::sales::ui
+
+#include "sales_window_test.moc"
