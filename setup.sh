@@ -14,11 +14,11 @@ build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   libgl-dev libx11-dev unixodbc-dev libssl-dev libcups2-dev libsqlite3-dev fonts-dejavu-core
-  postgresql-client
+  qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libxlsxwriter-dev postgresql-client
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql unixodbc odbc-postgresql libsqliteodbc cups xvfb
+  postgresql unixodbc odbc-postgresql libsqliteodbc cups xvfb poppler-utils unzip
 )
 
 install_missing() {

@@ -1,5 +1,6 @@
 #include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
+#include "reports/ui/sales_graph_window.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
   accounts::registerAccountWindows(registry, window, session);
   sales::ui::registerSalesWindows(registry, window, session);
   stock::ui::registerPurchaseWindows(registry, window, session);
+  reports::ui::registerReportWindows(registry, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
   splash.setProgress(95);

@@ -2,7 +2,7 @@
 #include "generated_database.h"
 #include "store/local_time_zone.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,10 @@ void printPeakMemory(std::FILE* out) {
 
 int main(int argc, char* argv[]) {
   veltra::store::readLocalTimeZoneOnce(); // as the program does
-  QCoreApplication application(argc, argv);
+  // Reports paint text, which takes a GUI application; no window is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   const bool console = consoleFormat(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))

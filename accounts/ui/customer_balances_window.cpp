@@ -1,6 +1,8 @@
 #include "accounts/ui/customer_balances_window.h"
 
 #include "accounts/choice_lists.h"
+#include "accounts/customer_balance_report.h"
+#include "reports/ui/report_preview.h"
 #include "shell/ui/messages.h"
 
 #include <QCloseEvent>
@@ -59,11 +61,10 @@ CustomerBalancesWindow::CustomerBalancesWindow(shell::Session& session, QWidget*
 
   auto* refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
   connect(refreshButton, &QPushButton::clicked, this, &CustomerBalancesWindow::refresh);
-  // The printed balance report comes with the report engine.
   auto* printA4 = new QPushButton(QStringLiteral("Print A4"), this);
   auto* printA5 = new QPushButton(QStringLiteral("Print- A5"), this);
-  printA4->setEnabled(false);
-  printA5->setEnabled(false);
+  connect(printA4, &QPushButton::clicked, this, [this] { preview(false); });
+  connect(printA5, &QPushButton::clicked, this, [this] { preview(true); });
   auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
   connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -118,6 +119,21 @@ BalanceListChoice CustomerBalancesWindow::choice() const {
   if (bySalesman_->isChecked())
     return {BalanceListChoice::By::Salesman, salesman_->currentData().toInt()};
   return {};
+}
+
+void CustomerBalancesWindow::preview(bool a5) {
+  try {
+    const BalanceListChoice chosen = choice();
+    const CustomerBalanceReport report = customerBalanceReport(
+        session_.sdata(), chosen, a5,
+        chosen.by == BalanceListChoice::By::Area ? area_->currentText()
+                                                 : QStringLiteral("All Area"),
+        chosen.by == BalanceListChoice::By::Salesman ? salesman_->currentText()
+                                                     : QStringLiteral("All Salesman"));
+    reports::ui::showPreview(report.layout, report.data, this);
+  } catch (const store::Error& error) {
+    ui::showMessage(this, error.message());
+  }
 }
 
 void CustomerBalancesWindow::showEvent(QShowEvent* event) {

@@ -21,6 +21,8 @@ public:
   explicit CustomerBalancesWindow(shell::Session& session, QWidget* parent = nullptr);
 
   BalanceListChoice choice() const;
+  // "Print A4" / "Print- A5": the balance report of the choice, previewed.
+  void preview(bool a5);
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -17,6 +17,7 @@ inline const QString emptyInvoice = QStringLiteral("Cannot be save empty invoice
 inline const QString salesmanMissing = QStringLiteral("Please Spacify Salesman");
 inline const QString invoiceNotFound = QStringLiteral("Invoice Not Found");
 inline const QString printInvoice = QStringLiteral("Print Invoice ");
+inline const QString invoiceNotSaved = QStringLiteral("Invoice not save");
 inline const QString confirmDeleteOne = QStringLiteral("Are you sure to delete ");
 inline const QString confirmDeleteAll = QStringLiteral("Are you sure to Delete ");
 inline const QString deleteTitle = QStringLiteral("Delete");
@@ -44,5 +45,9 @@ inline const QString invoiceSearch = QStringLiteral("I&nvoice Search");
 inline const QString exit = QStringLiteral("E&xit");
 inline const QString closeApp = QStringLiteral("Close App");
 inline const QString createNewItem = QStringLiteral("Creat New Item");
+inline const QString print = QStringLiteral("F10 Print");
+inline const QString pdf = QStringLiteral("PDF");
+inline const QString preview = QStringLiteral("Preview");
+inline const QString exportLines = QStringLiteral("Export");
 
 } // namespace veltra::sales::ui::texts

@@ -7,6 +7,7 @@
 #include "sales/sales_rules.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/header_group.h"
+#include "sales/ui/invoice_printing.h"
 #include "sales/ui/item_entry_bar.h"
 #include "sales/ui/line_price_delegate.h"
 #include "sales/ui/payment_panel.h"
@@ -231,13 +232,16 @@ QWidget* SalesWindow::buildButtons() {
   buttons_[texts::exit]->setEnabled(true);
   buttons_[texts::closeApp]->setEnabled(true);
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
-  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type", "Export",
-                              "PDF", "WhatsApp", "Invoics Search", "F10 Print"})
+  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type"})
     addButton(later, QString::fromLatin1(caption), nullptr);
+  addButton(later, texts::exportLines, &SalesWindow::exportLines);
+  addButton(later, texts::pdf, &SalesWindow::saveInvoicePdf);
+  for (const char* caption : {"WhatsApp", "Invoics Search"})
+    addButton(later, QString::fromLatin1(caption), nullptr);
+  addButton(later, texts::print, &SalesWindow::printInvoice);
   addButton(later, QStringLiteral("SMS"), nullptr)->hide();
-  auto* preview = new QCheckBox(QStringLiteral("Preview"), later);
-  preview->setEnabled(false);
-  later->layout()->addWidget(preview);
+  preview_ = new QCheckBox(texts::preview, later);
+  later->layout()->addWidget(preview_);
   static_cast<QHBoxLayout*>(later->layout())->addStretch();
   return bars;
 }
@@ -299,10 +303,22 @@ void SalesWindow::post() {
     if (!postInvoice(session_))
       return;
     payment_->close();
-    // Printing arrives with the invoice print; until then OK does nothing more.
-    veltra::ui::confirm(this, texts::printInvoice);
+    if (veltra::ui::confirm(this, texts::printInvoice))
+      printInvoice(); // a printer's failure is shown; the invoice stays posted
     entry_->nameBox()->setFocus();
   });
+}
+
+void SalesWindow::printInvoice() {
+  guarded([this] { printCurrentInvoice(this, session_, preview_->isChecked()); });
+}
+
+void SalesWindow::saveInvoicePdf() {
+  guarded([this] { saveCurrentInvoicePdf(session_); });
+}
+
+void SalesWindow::exportLines() {
+  guarded([this] { exportCurrentInvoiceLines(session_); });
 }
 
 void SalesWindow::editInvoice() {
@@ -462,6 +478,9 @@ bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   case Qt::Key_F12:
     updateTotals();
+    return true;
+  case Qt::Key_F10:
+    printInvoice();
     return true;
   default:
     break;

@@ -7,6 +7,7 @@
 #include <map>
 
 class QAbstractButton;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +56,13 @@ public:
   void createNewItem();
   // Adds the current item of the shared item list as a new line of the open invoice.
   void addItemAsLine();
+  // "F10 Print": previewed when "Preview" is ticked, else printed on the default printer.
+  void printInvoice();
+  // The PDF icon: "Sales Invoice # N.pdf" in the documents folder.
+  void saveInvoicePdf();
+  // "Export": the invoice's lines in a spreadsheet.
+  void exportLines();
+  QCheckBox* previewTick() const { return preview_; }
 
 Q_SIGNALS:
   // A double-clicked line asks for its item in the Items window.
@@ -98,6 +106,7 @@ private:
   TotalsPanel* totals_ = nullptr;
   QLineEdit* customerName_ = nullptr;
   QLineEdit* invoiceBox_ = nullptr;
+  QCheckBox* preview_ = nullptr;
   std::map<QString, QPushButton*> buttons_;
 };
 

@@ -1,6 +1,8 @@
+#include "accounts/customer_balance_report.h"
 #include "accounts/customer_balances.h"
 #include "accounts/party_accounts.h"
 #include "accounts/party_ledger.h"
+#include "reports/report_filler.h"
 #include "tests/support/signed_in_shop.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,27 @@ TEST_P(CustomerBalancesTest, ThePrintedReportKeepsTheZeroBalancesAndExitClearsTh
   EXPECT_EQ(store::asNumber(shop.sdata().companyAdo().scalar(
                 QStringLiteral(R"(SELECT count(*) FROM "TransactionTmp")"))),
             0);
+}
+
+TEST_P(CustomerBalancesTest, TheBalanceReportListsEveryCustomerOfTheChoiceWithRebuiltBalances) {
+  using By = BalanceListChoice::By;
+  const CustomerBalanceReport all =
+      customerBalanceReport(shop.sdata(), {By::All, 0}, false, QStringLiteral("All Area"),
+                            QStringLiteral("All Salesman"));
+  const QStringList lines = reports::fillReport(all.layout, all.data).pages.at(0).lines();
+  for (const char* line : {"Customers Balances", "All Area", "All Salesman",
+                           "Customer Name WhatsApp No Address Balance", "Ali 50.50", "Badr .00",
+                           "Chen 30.25", "Dina -12.00", "Total 68.75", "Page 1"})
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n"
+                                                           << lines.join(u'\n').toStdString();
+
+  const CustomerBalanceReport area = customerBalanceReport(
+      shop.sdata(), {By::Area, 2}, true, QStringLiteral("North"), QStringLiteral("All Salesman"));
+  EXPECT_EQ(area.layout.page.paper, QSizeF(148, 210));
+  const QStringList areaLines = reports::fillReport(area.layout, area.data).pages.at(0).lines();
+  EXPECT_TRUE(areaLines.contains(QStringLiteral("North")));
+  EXPECT_TRUE(areaLines.contains(QStringLiteral("Total 18.25")));
+  EXPECT_FALSE(areaLines.contains(QStringLiteral("Ali 50.50")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerBalancesTest, testing::ValuesIn(test::nativeBackends()),

@@ -7,6 +7,8 @@
 
 #ifdef VELTRA_TEST_WIDGETS
 #include <QApplication>
+#elif defined(VELTRA_TEST_GUI)
+#include <QGuiApplication>
 #endif
 
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
 
 #ifdef VELTRA_TEST_WIDGETS
   QApplication application(argc, argv);
+#elif defined(VELTRA_TEST_GUI)
+  QGuiApplication application(argc, argv);
 #else
   QCoreApplication application(argc, argv);
 #endif

@@ -5,6 +5,8 @@
 #include "accounts/ui/customers_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/suppliers_window.h"
+#include "reports/ui/report_preview.h"
+#include "reports/ui/report_preview.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
 
 #include <QComboBox>
@@ -40,8 +42,6 @@ TEST_P(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTh
   EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("Ali"), QStringLiteral("Chen")}));
   EXPECT_EQ(column(grid, 3), (QStringList{QStringLiteral("North"), QStringLiteral("South")}));
   EXPECT_EQ(total->text(), QStringLiteral("7.25")); // 9.75 - 2.5
-  EXPECT_FALSE(button(&window, QStringLiteral("Print A4"))->isEnabled());
-  EXPECT_FALSE(button(&window, QStringLiteral("Print- A5"))->isEnabled());
 
   press(qobject_cast<QRadioButton*>(button(&window, QStringLiteral("Area"))));
   auto* area = window.findChild<QComboBox*>(QStringLiteral("area"));
@@ -50,6 +50,17 @@ TEST_P(PartyFilesWindowsTest, TheBalanceListShowsAndTotalsTheNonZeroBalancesOfTh
   press(button(&window, QStringLiteral("Refresh")));
   EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("Chen")});
   EXPECT_EQ(total->text(), QStringLiteral("-2.50"));
+  // The printed report of the area keeps its zero balances, on A5.
+  press(button(&window, QStringLiteral("Print- A5")));
+  auto* preview = window.findChild<reports::ui::ReportPreview*>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_EQ(preview->document().paper, QSizeF(148, 210));
+  const QStringList lines = preview->document().pages.at(0).lines();
+  for (const char* line :
+       {"Customers Balances", "South", "All Salesman", "Chen -2.50", "Total -2.50"})
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+  preview->close();
 
   press(button(&window, QStringLiteral("Exit")));
   EXPECT_FALSE(window.isVisible());

@@ -133,8 +133,10 @@ TEST_P(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
   type(QStringLiteral("222"), Qt::Key_Return); // no line on a saved invoice
   EXPECT_EQ(grid()->model()->rowCount(), 1);
   // The later parts' buttons are there, and off until their windows arrive.
-  for (const char* later : {"Stock List", "F10 Print", "Invoics Search", "Export"})
+  for (const char* later : {"Stock List", "Invoics Search"})
     EXPECT_FALSE(button(later)->isEnabled()) << later;
+  for (const char* printing : {"F10 Print", "PDF", "Export"})
+    EXPECT_TRUE(button(printing)->isEnabled()) << printing;
 }
 
 TEST_P(SalesWindowRulesTest,

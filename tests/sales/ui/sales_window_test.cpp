@@ -1,7 +1,17 @@
+#include "reports/ui/report_preview.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
+#include "tests/reports/pdf_text.h"
 #include "tests/sales/ui/sales_window_shop.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <QPushButton>
 #include <QTableView>
@@ -11,6 +21,17 @@
 
 namespace veltra::sales::ui {
 namespace {
+
+// Stands in for the desktop's program: records what it was asked to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+public:
+  QList<QUrl> urls;
+
+public Q_SLOTS:
+  void open(const QUrl& url) { urls.append(url); }
+};
 
 class SalesWindowTest : public SalesWindowShop {
 protected:
@@ -417,8 +438,66 @@ TEST_P(SalesWindowTest, SalesOnAPointOfSaleStationIsNotAvailableYet) {
   EXPECT_TRUE(answers.shown.isEmpty());
 }
 
+// F10 on an open invoice refuses; once saved, the question after saving and F10 with
+// "Preview" ticked show the company's layout; the PDF icon writes it to the documents folder.
+TEST_P(SalesWindowTest, ASavedInvoiceIsPreviewedFromTheQuestionAndF10AndSavedAsPdf) {
+  setCompany(QStringLiteral("SalesInvoiceType"), 4);
+  openSales();
+  startInvoice();
+  scan(QStringLiteral("111"));
+  enterQuantity(QStringLiteral("3"));
+  press(Qt::Key_F10);
+  EXPECT_TRUE(shown(QStringLiteral("Invoice not save")));
+  EXPECT_TRUE(window->previewTick()->isEnabled());
+  window->previewTick()->setChecked(true);
+
+  const auto previews = [] {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::count_if(windows.begin(), windows.end(), [](QWidget* shown) {
+      return qobject_cast<reports::ui::ReportPreview*>(shown) && shown->isVisible();
+    });
+  };
+  payAndSave();
+  EXPECT_TRUE(shown(QStringLiteral("Print Invoice ")));
+  EXPECT_EQ(previews(), 1);
+  QApplication::setActiveWindow(window);
+  window->entryBar()->nameBox()->setFocus();
+  press(Qt::Key_F10);
+  EXPECT_EQ(previews(), 2);
+  EXPECT_EQ(answers.shown.count(QStringLiteral("Invoice not save")), 1);
+
+  // "Export" opens the lines' workbook with the desktop's program (caught here).
+  UrlCatcher opened;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+  window->button(QStringLiteral("Export"))->click();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(opened.urls.size(), 1);
+  EXPECT_EQ(QFileInfo(opened.urls[0].toLocalFile()).fileName(),
+            QStringLiteral("SalesInvoiceTMP.xlsx"));
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), opened.urls[0].toLocalFile(),
+                                        QStringLiteral("xl/sharedStrings.xml")});
+  unzip.waitForFinished();
+  EXPECT_TRUE(unzip.readAllStandardOutput().contains("Red apple"));
+
+  QTemporaryDir home;
+  const QByteArray ownHome = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  window->button(QStringLiteral("PDF"))->click();
+  qputenv("HOME", ownHome);
+  const QString pdf =
+      home.filePath(QStringLiteral("Documents/Sales Invoice # %1.pdf").arg(invoice()));
+  const std::vector<QStringList> pages = reports::testing::pdfPageLines(pdf);
+  ASSERT_EQ(pages.size(), 1u) << pdf.toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("3 Red apple 50.00 150.00")))
+      << pages[0].join(u'\n').toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1 of 1")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SalesWindowTest, testing::ValuesIn(test::nativeBackends()),
                          test::backendTestName);
 
 } // namespace
 } // namespace veltra::sales::ui
+
+#include "sales_window_test.moc"
