@@ -27,6 +27,7 @@ inline const QString refNoNotWhole =
 
 // After "Save".
 inline const QString askWhatsApp = QStringLiteral("Send to Customer WhatsApp ");
+inline const QString askPrint = QStringLiteral("Want to Print Receipt");
 inline const QString noWhatsAppNumber =
     QStringLiteral("WhtatApp Number not define then customer data");
 

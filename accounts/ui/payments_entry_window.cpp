@@ -2,9 +2,11 @@
 
 #include "accounts/cash_messages.h"
 #include "accounts/cash_receipt.h"
+#include "accounts/cash_receipt_report.h"
 #include "accounts/ui/cash_journals_panel.h"
 #include "accounts/ui/guarded_command.h"
 #include "accounts/ui/party_window_base.h"
+#include "reports/ui/report_preview.h"
 #include "shell/ui/messages.h"
 #include "store/party_totals.h"
 #include "store/ui/field_box.h"
@@ -166,7 +168,7 @@ QWidget* PaymentsEntryWindow::buildFields() {
   save_->installEventFilter(this); // Enter on the focused button saves
   connect(save_, &QPushButton::clicked, this, &PaymentsEntryWindow::save);
   auto* print = new QPushButton(QStringLiteral("Print"), fields);
-  print->setEnabled(false); // the receipt layouts come with the report engine
+  connect(print, &QPushButton::clicked, this, &PaymentsEntryWindow::printCurrentRow);
   auto* exitF12 = new QPushButton(QStringLiteral("F12: Exit"), fields);
   auto* exit = new QPushButton(QStringLiteral("Exit"), fields);
   for (QPushButton* closing : {exitF12, exit})
@@ -341,6 +343,9 @@ void PaymentsEntryWindow::save() {
     refNo_->setText(saved->refNo);
     if (saved->partyBalance)
       balance_->setText(shortestAmount(*saved->partyBalance));
+    // An adjustment writes no journal row: there is no receipt to print.
+    if (saved->journalRow && veltra::ui::confirm(this, cashTexts::askPrint))
+      printReceipt(*typed.journal, *saved->journalRow);
     offerWhatsApp(typed, *saved);
     reset();
     // The row just written is the current one: the receipt prints it.
@@ -357,6 +362,21 @@ void PaymentsEntryWindow::offerWhatsApp(const CashEntry& entry, const SavedCashE
       !veltra::ui::confirm(this, cashTexts::askWhatsApp))
     return;
   runGuarded(this, [&] { queueReceiptForWhatsApp(session_.sdata(), entry, saved); });
+}
+
+void PaymentsEntryWindow::printReceipt(CashJournal journal, int row) {
+  runGuarded(this, [&] {
+    const CashReceiptReport report = cashReceiptReport(
+        session_.sdata(), cashReceipt(session_.sdata().markitingAdo(), journal, row));
+    reports::ui::showPreview(report.layout, report.data, this);
+  });
+}
+
+void PaymentsEntryWindow::printCurrentRow() {
+  const auto journal = CashJournal(cashAccount_->checkedId());
+  store::RecordSet& rows = session_.sdata().recordSet(journalTable(journal));
+  if (rows.isOpen() && !rows.isEmpty())
+    printReceipt(journal, rows.integer(u"Lineno"));
 }
 
 void PaymentsEntryWindow::reset() {

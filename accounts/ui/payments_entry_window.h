@@ -53,6 +53,10 @@ private:
   void showRowBalance(CashJournal journal, double balance);
   CashEntry entry() const;
   void offerWhatsApp(const CashEntry& entry, const SavedCashEntry& saved);
+  // The receipt of a journal row, in preview.
+  void printReceipt(CashJournal journal, int row);
+  // "Print": the current row of the journal the cash account shows.
+  void printCurrentRow();
   void reset();
 
   shell::Session& session_;

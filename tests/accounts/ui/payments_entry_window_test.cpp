@@ -4,6 +4,7 @@
 #include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/suppliers_window.h"
+#include "reports/ui/report_preview.h"
 #include "shell/rights.h"
 #include "store/ui/field_box.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
@@ -135,7 +136,12 @@ TEST_P(PaymentsEntryWindowTest, AReceiptFromACustomerIsEnteredFromTheKeyboard) {
   ASSERT_TRUE(save->hasFocus());
   QTest::keyClick(save, Qt::Key_Return);
 
-  EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmSave});
+  // Saved, and the receipt of the new row offered and previewed.
+  EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmSave, cashTexts::askPrint}));
+  auto* receipt = window->findChild<reports::ui::ReportPreview*>();
+  ASSERT_NE(receipt, nullptr);
+  EXPECT_EQ(receipt->pageCount(), 1);
+  receipt->close();
   EXPECT_EQ(lastCashRow(),
             (QVariantList{QStringLiteral("Recive from Ali-Rent's \"March\""), 300.5, QVariant(),
                           1000.0, QStringLiteral("CUS"), QStringLiteral("1")}));
@@ -220,7 +226,7 @@ TEST_P(PaymentsEntryWindowTest, ABankPaymentToASupplierGoesThroughTheChosenAccou
   QTest::keyClick(accounts, Qt::Key_Down);
   EXPECT_EQ(accounts->currentText(), QStringLiteral("Meezan Bank"));
   press(save);
-  EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmSave});
+  EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmSave, cashTexts::askPrint}));
   EXPECT_EQ(main()
                 .query(QStringLiteral(
                     R"(SELECT "Description", "CR", "pbalance" FROM "cashacounttransaction")"))
@@ -308,8 +314,9 @@ TEST_P(PaymentsEntryWindowTest, AReceiptIsOfferedToTheCustomersWhatsApp) {
     QTest::keyClick(button(window.get(), QStringLiteral("Save")), Qt::Key_Return);
   }
   EXPECT_EQ(shownAndCleared(),
-            (QStringList{cashTexts::confirmSave, cashTexts::askWhatsApp, cashTexts::confirmSave,
-                         cashTexts::askWhatsApp, cashTexts::noWhatsAppNumber}));
+            (QStringList{cashTexts::confirmSave, cashTexts::askPrint, cashTexts::askWhatsApp,
+                         cashTexts::confirmSave, cashTexts::askPrint, cashTexts::askWhatsApp,
+                         cashTexts::noWhatsAppNumber}));
   const store::QueryResult queued = sdata->companyAdo().query(
       QStringLiteral(R"(SELECT "WhatsAppNo", "Test" FROM "WhatsAppSend")"));
   ASSERT_EQ(queued.rowCount(), 1);
@@ -336,7 +343,7 @@ TEST_P(PaymentsEntryWindowTest, ASalesmanIsPaidWithAWholeNumberRefNo) {
   EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::refNoNotWhole});
   box("refNo")->setText(QStringLiteral("31"));
   press(save);
-  EXPECT_EQ(shownAndCleared(), QStringList{cashTexts::confirmSave});
+  EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmSave, cashTexts::askPrint}));
   EXPECT_EQ(main()
                 .query(QStringLiteral(
                     R"(SELECT "Description", "DR", "Refno" FROM "SalesMan_Transection")"))
