@@ -28,6 +28,7 @@ namespace {
 void installRules(veltra::shell::Session& session) {
   veltra::accounts::installAccountRules(session.sdata());
   veltra::sales::installSalesRules(session);
+  veltra::sales::installSalesReturnRules(session);
   veltra::stock::installPurchaseRules(session);
 }
 
