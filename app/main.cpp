@@ -1,5 +1,6 @@
 #include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
+#include "sales/sales_return_rules.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
