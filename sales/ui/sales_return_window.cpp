@@ -414,7 +414,6 @@ void SalesReturnWindow::refreshDisplay() {
   const bool saved = salesReturnIsSaved(session_);
   grid_->setEditTriggers(open ? kLineEditTriggers : QAbstractItemView::NoEditTriggers);
   header_->setEnabled(open);
-  retrieve_->setEnabled(open);
   for (const QString& caption :
        {returnTexts::customer, returnTexts::deleteOne, returnTexts::deleteAll, returnTexts::save})
     buttons_->button(caption)->setEnabled(open);
