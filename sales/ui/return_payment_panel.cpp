@@ -2,7 +2,6 @@
 
 #include "sales/sales_return_record_sets.h"
 #include "sales/ui/sales_return_texts.h"
-#include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
 #include "store/ui/floating_panel.h"
 
@@ -68,15 +67,8 @@ bool ReturnPaymentPanel::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   auto* box = qobject_cast<stock::ui::BoundLineEdit*>(watched);
-  if (!box || !box->commit())
+  if (!box || !box->commitAndSave())
     return true; // refused with a message: the user mends it here
-  try {
-    if (headers_.isEditing())
-      headers_.save();
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(this, error.message());
-    return true;
-  }
   if (box == deduction_)
     paid_->setFocus();
   else if (box == paid_)
