@@ -1,6 +1,7 @@
 #include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
 #include "reports/ui/sales_graph_window.h"
+#include "sales/sales_return_rules.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
@@ -29,6 +30,7 @@ namespace {
 void installRules(veltra::shell::Session& session) {
   veltra::accounts::installAccountRules(session.sdata());
   veltra::sales::installSalesRules(session);
+  veltra::sales::installSalesReturnRules(session);
   veltra::stock::installPurchaseRules(session);
 }
 

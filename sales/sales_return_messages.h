@@ -12,5 +12,15 @@ inline const QString ledgerDescription = QStringLiteral("Sales Return - Ref No "
 inline const QString paidLedgerDescription = QStringLiteral("S/Retun Amount Paid - Ref No ");
 inline const QString cashDescription = QStringLiteral("Sales Return ");
 inline const QString transactionType = QStringLiteral("SR");
+inline const QString savedNoInsert = QStringLiteral("You cannot insert items in save Mode");
+inline const QString savedNoEdit = QStringLiteral("Save Transection cannot be edit");
+inline const QString confirmRetrieve =
+    QStringLiteral("Are you sure to retrive all items for return");
+inline const QString confirmDeleteAll = QStringLiteral("Are you sure to Delete all ");
+inline const QString returnNotFound = QStringLiteral("Invoice Not found");
+// Not a text of the old system: an invoice still open never gave its goods out.
+inline const QString invoiceNotSaved =
+    QStringLiteral("Sales invoice %1 is not saved: its items were never sold, so they cannot be "
+                   "returned.");
 
 } // namespace veltra::sales::returnMessages

@@ -38,20 +38,20 @@ void completeReturnLine(store::DataModule& sdata, RecordSet& line) {
                 line.number(u"Qty") * (line.number(u"Unit_Prince") - cost));
 }
 
-// After a line is saved the header carries the sums of all the return's lines.
-void totalLines(store::DataModule& sdata, const QVariant& returnNumber) {
+} // namespace
+
+void totalReturnLines(store::DataModule& sdata) {
+  RecordSet& header = returnHeaders(sdata);
+  const QVariant returnNumber = header.value(u"Sales_Main_Return_ID");
   const store::QueryResult sums = sdata.markitingAdo().query(
       QStringLiteral(R"(SELECT COALESCE(SUM("T_Prince"), 0), COALESCE(SUM("profit"), 0) )"
                      R"(FROM "Sales_Detial_Return" WHERE "Sales_Main_Return_Id" = :number)"),
       {{QStringLiteral("number"), returnNumber}});
-  RecordSet& header = returnHeaders(sdata);
   header.edit();
   header.setValue(QStringLiteral("Total_Amount"), store::asNumber(sums.value(0, 0)));
   header.setValue(QStringLiteral("profit"), store::asNumber(sums.value(0, 1)));
   header.save(); // the pre-save rule takes off the deduction and adds the tax
 }
-
-} // namespace
 
 void installSalesReturnRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
@@ -75,8 +75,8 @@ void installSalesReturnRules(shell::Session& session) {
 
   RecordSet& lines = returnLines(sdata);
   lines.onBeforeSave([&sdata](RecordSet& line) { completeReturnLine(sdata, line); });
-  lines.onAfterSave(
-      [&sdata](RecordSet& line) { totalLines(sdata, line.value(u"Sales_Main_Return_Id")); });
+  // After a line is saved the header carries the sums of all the return's lines.
+  lines.onAfterSave([&sdata](RecordSet&) { totalReturnLines(sdata); });
 }
 
 bool prepareReturnPayment(shell::Session& session) {

@@ -9,6 +9,10 @@ namespace veltra::sales {
 // after every line, and the deduction and tax of the header.
 void installSalesReturnRules(shell::Session& session);
 
+// Brings the current return's totals up to its lines: Σ `T_Prince` and Σ `profit`, then the
+// header saved (its pre-save rule takes off the deduction and adds the tax).
+void totalReturnLines(store::DataModule& sdata);
+
 // Makes the current return ready for its payment ("&Save"): refuses a return without lines;
 // the cash customer is paid the whole net amount back. False for a return already saved.
 bool prepareReturnPayment(shell::Session& session);

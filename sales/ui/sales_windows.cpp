@@ -2,8 +2,12 @@
 
 #include "sales/invoice_entry.h"
 #include "sales/sales_record_sets.h"
+#include "sales/sales_return_entry.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/sales_list_window.h"
+#include "sales/ui/sales_return_search_window.h"
+#include "sales/ui/sales_return_texts.h"
+#include "sales/ui/sales_return_window.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_search_window.h"
 #include "sales/ui/sales_window.h"
@@ -39,6 +43,27 @@ void showItem(veltra::ui::WindowRegistry& registry, shell::Session& session, int
   session.sdata().items().setFilter(QStringLiteral("Sub_Catagory_id = %1").arg(item));
   items->setWindowFlag(Qt::WindowStaysOnTopHint);
   registry.show(stock::ui::captions::stock, veltra::ui::WindowRegistry::Mode::Modal);
+}
+
+// The sales return window and its search window.
+void registerSalesReturnWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+                                shell::Session& session) {
+  registry.add(returnTexts::caption, [&registry, &session](QWidget* main) {
+    auto* window = new SalesReturnWindow(session, main);
+    QObject::connect(window, &SalesReturnWindow::searchWanted, window, [&registry] {
+      registry.show(returnTexts::searchCaption, veltra::ui::WindowRegistry::Mode::Modal);
+    });
+    return window;
+  });
+  registry.add(returnTexts::searchCaption,
+               [&session](QWidget* main) { return new SalesReturnSearchWindow(session, main); });
+  mainWindow.setPreparation(shell::CommandId::SalesReturn, [&session](shell::MainWindow::Opening&) {
+    prepareSalesReturns(session);
+    store::RecordSet& items = session.sdata().items();
+    if (!items.isOpen())
+      items.open();
+    items.setFilter({});
+  });
 }
 
 } // namespace
@@ -78,6 +103,7 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                               }
                               prepareSalesWindow(session);
                             });
+  registerSalesReturnWindows(registry, mainWindow, session);
 }
 
 } // namespace veltra::sales::ui

@@ -6,7 +6,8 @@
 
 namespace veltra::sales::ui {
 
-// Registers the sales invoice screen and the main window's "Sales" preparation.
+// Registers the sales invoice screen, the sales return window and the main window's "Sales"
+// and "Sales Return" preparations.
 void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
                           shell::Session& session);
 

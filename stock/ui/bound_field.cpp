@@ -56,6 +56,19 @@ void BoundLineEdit::showValue() {
 
 bool BoundLineEdit::holdsCompleteValue() const { return text().isEmpty() || hasAcceptableInput(); }
 
+bool BoundLineEdit::commitAndSave() {
+  if (!commit())
+    return false;
+  try {
+    if (recordSet_.isEditing())
+      recordSet_.save();
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(window(), error.message());
+    return false;
+  }
+  return true;
+}
+
 bool BoundLineEdit::commit() {
   if (isReadOnly() || text() == shown_ || !recordSet_.isOpen() || recordSet_.isEmpty())
     return true;

@@ -27,6 +27,9 @@ public:
   const QString& field() const { return field_; }
   // Assigns what the box holds, if the user changed it; false when the value was refused.
   bool commit();
+  // Assigns what the box holds and saves the row if it is being edited, as Enter in a
+  // document's payment boxes does; false when the value or the save was refused (shown).
+  bool commitAndSave();
   // Whether the text is a whole value of the field, not one on its way ("-", "12,3").
   bool holdsCompleteValue() const;
 

@@ -16,7 +16,8 @@
 namespace veltra::stock::ui {
 
 PurchaseEntryBar::PurchaseEntryBar(shell::Session& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : QWidget(parent), session_(session),
+      locked_([&session] { return purchaseIsPosted(session); }) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   int column = 0;
@@ -86,7 +87,7 @@ void PurchaseEntryBar::reset() {
 
 void PurchaseEntryBar::findBy(QLineEdit* box, Box kind) {
   last_ = kind;
-  if (box->text().trimmed().isEmpty() || purchaseIsPosted(session_))
+  if (box->text().trimmed().isEmpty() || locked_())
     return;
   bool found = false;
   try {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QTableView;
@@ -27,6 +29,9 @@ public:
   QCheckBox* partialBox() const { return partial_; }
   QTableView* dropList() const { return list_; }
   void focusLastBox();
+  // When Enter in the barcode and code boxes finds nothing: the purchase invoice is posted,
+  // unless the screen says otherwise.
+  void setLocked(std::function<bool()> locked) { locked_ = std::move(locked); }
   // The boxes emptied, the drop list hidden and the item filter cleared: what the bar leaves
   // when its window closes.
   void reset();
@@ -50,6 +55,7 @@ private:
   QCheckBox* partial_ = nullptr;
   QTableView* list_ = nullptr;
   Box last_ = Box::Name;
+  std::function<bool()> locked_;
 };
 
 } // namespace veltra::stock::ui
