@@ -105,6 +105,20 @@ void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+bool commitAndSave(BoundLineEdit* box, std::initializer_list<store::RecordSet*> rows) {
+  if (!box->commit())
+    return false; // refused with a message
+  try {
+    for (store::RecordSet* row : rows)
+      if (row->isEditing())
+        row->save();
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(box->window(), error.message());
+    return false;
+  }
+  return true;
+}
+
 BoundLineEdit* addBoundRow(QFormLayout* form, store::RecordSet& recordSet, const QString& caption,
                            const char* field, bool readOnly, QObject* watcher) {
   auto* box = new BoundLineEdit(recordSet, QString::fromLatin1(field), form->parentWidget());

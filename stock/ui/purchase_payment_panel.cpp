@@ -1,6 +1,5 @@
 #include "stock/ui/purchase_payment_panel.h"
 
-#include "shell/ui/messages.h"
 #include "stock/purchase_record_sets.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/purchase_screen_texts.h"
@@ -68,16 +67,8 @@ bool PurchasePaymentPanel::eventFilter(QObject* watched, QEvent* event) {
                                    : nullptr;
   if (!next)
     return true;
-  if (!box->commit())
-    return true; // refused with a message: the user mends it here
-  try {
-    if (headers_.isEditing())
-      headers_.save();
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(this, error.message());
-    return true;
-  }
-  next->setFocus();
+  if (commitAndSave(box, {&headers_}))
+    next->setFocus();
   return true;
 }
 

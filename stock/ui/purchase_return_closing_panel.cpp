@@ -1,6 +1,5 @@
 #include "stock/ui/purchase_return_closing_panel.h"
 
-#include "shell/ui/messages.h"
 #include "stock/purchase_return_record_sets.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/purchase_return_texts.h"
@@ -70,18 +69,8 @@ bool PurchaseReturnClosingPanel::eventFilter(QObject* watched, QEvent* event) {
                                      : nullptr;
   if (!next)
     return true;
-  if (!box->commit())
-    return true; // refused with a message: the user mends it here
-  try {
-    if (lines_.isEditing())
-      lines_.save();
-    if (headers_.isEditing())
-      headers_.save();
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(this, error.message());
-    return true;
-  }
-  next->setFocus();
+  if (commitAndSave(box, {&lines_, &headers_}))
+    next->setFocus();
   return true;
 }
 

@@ -306,22 +306,11 @@ bool PurchaseReturnWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers)
     itemBox_->setFocus();
     return true;
   }
-  const int columns = lineModel_->columnCount();
-  int row = at.row();
-  int column = at.column() + (back ? -1 : 1);
-  if (column < 0) {
-    column = row > 0 ? columns - 1 : 0;
-    row = std::max(row - 1, 0);
-  } else if (column >= columns) {
-    // New lines come from the item box, where the item's rules fill them.
-    if (wasEditing || row + 1 >= lineModel_->rowCount()) {
-      itemBox_->setFocus();
-      return true;
-    }
-    column = 0;
-    ++row;
-  }
-  grid_->setCurrentIndex(lineModel_->index(row, column));
+  // New lines come from the item box, where the item's rules fill them.
+  if (const std::optional<QModelIndex> next = cellAfterEnter(grid_, at, back, wasEditing))
+    grid_->setCurrentIndex(*next);
+  else
+    itemBox_->setFocus();
   return true;
 }
 
