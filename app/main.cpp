@@ -9,6 +9,7 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
+#include "stock/purchase_return_rules.h"
 #include "stock/purchase_rules.h"
 #include "stock/ui/purchase_windows.h"
 #include "stock/ui/stock_windows.h"
@@ -32,6 +33,7 @@ void installRules(veltra::shell::Session& session) {
   veltra::sales::installSalesRules(session);
   veltra::sales::installSalesReturnRules(session);
   veltra::stock::installPurchaseRules(session);
+  veltra::stock::installPurchaseReturnRules(session);
 }
 
 // --help and --version, answered before the window system starts so that they need no

@@ -57,16 +57,7 @@ void BoundLineEdit::showValue() {
 bool BoundLineEdit::holdsCompleteValue() const { return text().isEmpty() || hasAcceptableInput(); }
 
 bool BoundLineEdit::commitAndSave() {
-  if (!commit())
-    return false;
-  try {
-    if (recordSet_.isEditing())
-      recordSet_.save();
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(window(), error.message());
-    return false;
-  }
-  return true;
+  return veltra::stock::ui::commitAndSave(this, {&recordSet_});
 }
 
 bool BoundLineEdit::commit() {
@@ -116,6 +107,20 @@ void BoundLineEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
     commit();
   QLineEdit::keyPressEvent(event);
+}
+
+bool commitAndSave(BoundLineEdit* box, std::initializer_list<store::RecordSet*> rows) {
+  if (!box->commit())
+    return false; // refused with a message
+  try {
+    for (store::RecordSet* row : rows)
+      if (row->isEditing())
+        row->save();
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(box->window(), error.message());
+    return false;
+  }
+  return true;
 }
 
 BoundLineEdit* addBoundRow(QFormLayout* form, store::RecordSet& recordSet, const QString& caption,

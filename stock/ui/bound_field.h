@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ private:
   QString shown_;
   bool assigning_ = false;
 };
+
+// Enter in a typed box of a payment panel: assigns what the box holds, then saves each of
+// `rows` being edited, in order. False, with the refusal or the database error shown, when
+// the user is to mend the value here.
+bool commitAndSave(BoundLineEdit* box, std::initializer_list<store::RecordSet*> rows);
 
 // A box on the field added as a row of a form, under its caption; `watcher`, when given,
 // filters the box's events (Enter moving on, saving).

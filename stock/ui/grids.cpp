@@ -43,6 +43,24 @@ bool commitCellEditor(QTableView* grid) {
   return true;
 }
 
+std::optional<QModelIndex> cellAfterEnter(const QTableView* grid, const QModelIndex& at, bool back,
+                                          bool wasEditing) {
+  const QAbstractItemModel* model = grid->model();
+  const int columns = model->columnCount();
+  int row = at.row();
+  int column = at.column() + (back ? -1 : 1);
+  if (column < 0) {
+    column = row > 0 ? columns - 1 : 0;
+    row = std::max(row - 1, 0);
+  } else if (column >= columns) {
+    if (wasEditing || row + 1 >= model->rowCount())
+      return std::nullopt;
+    column = 0;
+    ++row;
+  }
+  return model->index(row, column);
+}
+
 void showColumns(QTableView* grid, const QStringList& fields, bool shown) {
   const auto& columns = modelOf(grid)->columns();
   for (qsizetype i = 0; i < columns.size(); ++i)

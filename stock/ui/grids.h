@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <optional>
+
 namespace veltra::stock::ui {
 
 // A read-only grid over a record set that follows its current row, reports refused values
@@ -16,6 +18,12 @@ veltra::ui::RecordSetModel* modelOf(QTableView* grid);
 // Ends the grid's open cell editor, its value assigned to the record set, and gives the grid the
 // focus back; false when no editor was open.
 bool commitCellEditor(QTableView* grid);
+
+// Where Enter (Shift+Enter: back) moves from the cell `at` of a line grid: the next cell,
+// on to the next line past the last column. Nothing past the last column of the last line
+// or of a line just edited: there the screen goes on to its item entry.
+std::optional<QModelIndex> cellAfterEnter(const QTableView* grid, const QModelIndex& at, bool back,
+                                          bool wasEditing);
 
 // Hides or shows the columns of a grid showing these fields.
 void showColumns(QTableView* grid, const QStringList& fields, bool shown);

@@ -349,21 +349,11 @@ bool PurchaseWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers) {
   saveLine();
   if (!at.isValid())
     return true;
-  const int columns = lineModel_->columnCount();
-  int row = at.row();
-  int column = at.column() + ((modifiers & Qt::ShiftModifier) ? -1 : 1);
-  if (column < 0) {
-    column = row > 0 ? columns - 1 : 0;
-    row = std::max(row - 1, 0);
-  } else if (column >= columns) {
-    if (wasEditing || row + 1 >= lineModel_->rowCount()) {
-      entry_->nameBox()->setFocus();
-      return true;
-    }
-    column = 0;
-    ++row;
-  }
-  grid_->setCurrentIndex(lineModel_->index(row, column));
+  if (const std::optional<QModelIndex> next =
+          cellAfterEnter(grid_, at, (modifiers & Qt::ShiftModifier), wasEditing))
+    grid_->setCurrentIndex(*next);
+  else
+    entry_->nameBox()->setFocus();
   return true;
 }
 

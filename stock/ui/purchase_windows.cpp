@@ -1,10 +1,15 @@
 #include "stock/ui/purchase_windows.h"
 
+#include "accounts/party_picker.h"
+#include "accounts/ui/party_window_base.h"
 #include "sales/ui/sales_list_window.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "stock/purchase_entry.h"
+#include "stock/purchase_return_entry.h"
 #include "stock/ui/item_hand_off.h"
 #include "stock/ui/purchase_list_window.h"
+#include "stock/ui/purchase_return_texts.h"
+#include "stock/ui/purchase_return_window.h"
 #include "stock/ui/purchase_screen_texts.h"
 #include "stock/ui/purchase_window.h"
 
@@ -16,6 +21,29 @@ void showAbove(veltra::ui::WindowRegistry& registry, const QString& caption) {
   if (QWidget* window = registry.window(caption); window && !window->isVisible())
     window->setWindowFlag(Qt::WindowStaysOnTopHint);
   registry.show(caption, veltra::ui::WindowRegistry::Mode::Modeless);
+}
+
+// "Purchase Return", whose supplier is picked in the supplier window ("pur_return").
+void registerPurchaseReturnWindow(veltra::ui::WindowRegistry& registry,
+                                  shell::MainWindow& mainWindow, shell::Session& session) {
+  registry.add(returnTexts::caption, [&registry, &session](QWidget* main) {
+    auto* window = new PurchaseReturnWindow(session, main);
+    QObject::connect(window, &PurchaseReturnWindow::supplierWanted, window, [&registry, window] {
+      const QString suppliersCaption = QStringLiteral("Suppliers");
+      auto* suppliers = registry.window<accounts::PartyWindowBase>(suppliersCaption);
+      if (!suppliers)
+        return;
+      suppliers->picker().setAction(
+          accounts::pickerModes::purchaseReturn,
+          [window](store::RecordSet& chosen) { window->supplierChosen(chosen); });
+      suppliers->picker().setMode(accounts::pickerModes::purchaseReturn);
+      registry.show(suppliersCaption, veltra::ui::WindowRegistry::Mode::Modal);
+    });
+    return window;
+  });
+  mainWindow.setPreparation(
+      shell::CommandId::PurchaseReturn,
+      [&session](shell::MainWindow::Opening&) { preparePurchaseReturnScreen(session); });
 }
 
 } // namespace
@@ -48,6 +76,7 @@ void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWi
   mainWindow.setPreparation(shell::CommandId::Purchasing, [&session](shell::MainWindow::Opening&) {
     preparePurchaseScreen(session);
   });
+  registerPurchaseReturnWindow(registry, mainWindow, session);
 }
 
 } // namespace veltra::stock::ui

@@ -6,9 +6,9 @@
 
 namespace veltra::stock::ui {
 
-// Registers the purchasing screen "Purchasing Entry" and its purchase list, and the main
-// window's "Purchase" preparation. The item history it opens is the sales subsystem's
-// "Sales List".
+// Registers the purchasing screen "Purchasing Entry" and its purchase list, the "Purchase
+// Return" window, and the main window's "Purchase" and "Purchase Return" preparations. The
+// item history the purchasing screen opens is the sales subsystem's "Sales List".
 void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
                              shell::Session& session);
 
