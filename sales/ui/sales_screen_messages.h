@@ -11,6 +11,8 @@ inline const QString pointOfSaleCaption = QStringLiteral("VeltraSoft-POS");
 // The item history window.
 inline const QString salesListCaption = QStringLiteral("Sales List");
 inline const QString salesSearchCaption = QStringLiteral("Sales Search");
+inline const QString history = QStringLiteral("F4: History");
+inline const QString invoiceSearchButton = QStringLiteral("Invoics Search");
 inline const QString itemNotFound = QStringLiteral("Item not found");
 inline const QString itemAlreadyFound = QStringLiteral("Item Allrady found");
 inline const QString emptyInvoice = QStringLiteral("Cannot be save empty invoice");

@@ -18,6 +18,7 @@
 #include "shell/ui/caps_lock.h"
 #include "shell/ui/messages.h"
 #include "shell/users.h"
+#include "stock/purchase_entry.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/grids.h"
 #include "store/party_totals.h"
@@ -232,12 +233,16 @@ QWidget* SalesWindow::buildButtons() {
   buttons_[texts::exit]->setEnabled(true);
   buttons_[texts::closeApp]->setEnabled(true);
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
-  for (const char* caption : {"Stock List", "F4: History", "Stores Qty", "Invoice Type"})
+  addButton(later, QStringLiteral("Stock List"), nullptr);
+  addButton(later, texts::history, &SalesWindow::showHistory);
+  for (const char* caption : {"Stores Qty", "Invoice Type"})
     addButton(later, QString::fromLatin1(caption), nullptr);
   addButton(later, texts::exportLines, &SalesWindow::exportLines);
   addButton(later, texts::pdf, &SalesWindow::saveInvoicePdf);
-  for (const char* caption : {"WhatsApp", "Invoics Search"})
-    addButton(later, QString::fromLatin1(caption), nullptr);
+  addButton(later, QStringLiteral("WhatsApp"), nullptr);
+  connect(addButton(later, texts::invoiceSearchButton, nullptr), &QPushButton::clicked, this,
+          &SalesWindow::invoiceSearchWanted);
+  buttons_[texts::invoiceSearchButton]->setEnabled(true);
   addButton(later, texts::print, &SalesWindow::printInvoice);
   addButton(later, QStringLiteral("SMS"), nullptr)->hide();
   preview_ = new QCheckBox(texts::preview, later);
@@ -412,6 +417,10 @@ bool SalesWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers) {
   }
   if (key == Qt::Key_Delete && (modifiers & Qt::ControlModifier))
     return true;
+  if (key == Qt::Key_F4) {
+    showHistory();
+    return true;
+  }
   if (key != Qt::Key_Return && key != Qt::Key_Enter)
     return false;
   QModelIndex at = grid_->currentIndex();
@@ -499,11 +508,22 @@ bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void SalesWindow::showHistory() {
+  if (!session_.has(shell::rights::purchasePrice) || lines_.isEmpty())
+    return;
+  const int item = lines_.integer(u"Sub_Catagory_id");
+  Q_EMIT historyWanted(item, lines_.text(u"Sub_Catagory_Name"),
+                       QStringLiteral("Costumer_Id = %1 and %2")
+                           .arg(headers_.integer(u"Costumer_Id"))
+                           .arg(stock::itemHistoryFilter(item)));
+}
+
 void SalesWindow::showEvent(QShowEvent* event) {
   qApp->installEventFilter(this);
   header_->reloadSalesmen();
   guarded([this] { store::recomputeCustomerTotals(session_.sdata()); });
   buttons_[texts::editInvoice]->setVisible(session_.has(shell::rights::salesEdit));
+  buttons_[texts::history]->setVisible(session_.has(shell::rights::purchasePrice));
   QWidget::showEvent(event);
   refreshDisplay();
   entry_->nameBox()->setFocus();

@@ -62,12 +62,19 @@ public:
   void saveInvoicePdf();
   // "Export": the invoice's lines in a spreadsheet.
   void exportLines();
+  // "F4: History" (F4 in the line grid): the current line's item bought and sold to this
+  // customer, for users who may see purchase prices.
+  void showHistory();
   QCheckBox* previewTick() const { return preview_; }
 
 Q_SIGNALS:
   // A double-clicked line asks for its item in the Items window.
   void itemWanted(int item);
   void newItemWanted();
+  // The history window, on the item's purchases and on the sales `salesFilter` selects.
+  void historyWanted(int item, const QString& itemName, const QString& salesFilter);
+  // "Invoics Search": the sales search window, on the same invoice headers.
+  void invoiceSearchWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

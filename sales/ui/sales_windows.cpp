@@ -35,14 +35,20 @@ namespace {
 // The caller mark of the item windows for this screen.
 const QString salesMark = QStringLiteral("Sal");
 
-// The Items window on one item, above the sales window (which stays on top itself).
+// A window above the sales window (which stays on top itself), until it is closed.
+void showAbove(veltra::ui::WindowRegistry& registry, const QString& caption) {
+  if (QWidget* window = registry.window(caption)) {
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    registry.show(caption, veltra::ui::WindowRegistry::Mode::Modal);
+  }
+}
+
+// The Items window on one item.
 void showItem(veltra::ui::WindowRegistry& registry, shell::Session& session, int item) {
-  QWidget* items = registry.window(stock::ui::captions::stock);
-  if (!items)
+  if (!registry.has(stock::ui::captions::stock))
     return;
   session.sdata().items().setFilter(QStringLiteral("Sub_Catagory_id = %1").arg(item));
-  items->setWindowFlag(Qt::WindowStaysOnTopHint);
-  registry.show(stock::ui::captions::stock, veltra::ui::WindowRegistry::Mode::Modal);
+  showAbove(registry, stock::ui::captions::stock);
 }
 
 // The sales return window and its search window.
@@ -86,6 +92,16 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
     QObject::connect(window, &SalesWindow::newItemWanted, window,
                      [&registry] { stock::ui::askForNewItem(registry, salesMark); });
     stock::ui::handNewItemsTo(registry, salesMark, [window] { window->addItemAsLine(); });
+    QObject::connect(window, &SalesWindow::historyWanted, window,
+                     [&registry](int item, const QString& itemName, const QString& salesFilter) {
+                       if (auto* history =
+                               registry.window<SalesListWindow>(texts::salesListCaption)) {
+                         history->showItem(item, itemName, salesFilter);
+                         showAbove(registry, texts::salesListCaption);
+                       }
+                     });
+    QObject::connect(window, &SalesWindow::invoiceSearchWanted, window,
+                     [&registry] { showAbove(registry, texts::salesSearchCaption); });
     return window;
   });
   registry.add(texts::salesListCaption,

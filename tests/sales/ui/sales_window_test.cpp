@@ -1,6 +1,7 @@
 #include "reports/ui/report_preview.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/payment_panel.h"
+#include "sales/ui/sales_screen_messages.h"
 #include "shell/rights.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/sales/ui/sales_window_shop.h"
@@ -9,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -236,6 +238,34 @@ TEST_P(SalesWindowTest, AnUnknownBarcodeOrCodeIsNotFound) {
   EXPECT_EQ(answers.shown,
             QStringList({QStringLiteral("Item not found"), QStringLiteral("Item not found")}));
   EXPECT_TRUE(window->entryBar()->barcodeBox()->text().isEmpty());
+}
+
+// F4 in the line grid shows the line's item history, only to users who may see purchase
+// prices; "Invoics Search" shows the search window on the same invoices.
+TEST_P(SalesWindowTest, F4ShowsTheItemsHistoryAndInvoicsSearchTheSearchWindow) {
+  openSales();
+  startInvoice();
+  scan(QStringLiteral("111"));
+  ASSERT_EQ(focusName(), QStringLiteral("lineGrid"));
+  QWidget* history = registry.window(texts::salesListCaption);
+  ASSERT_NE(history, nullptr);
+  press(Qt::Key_F4);
+  EXPECT_FALSE(history->isVisible());
+
+  setRight(shell::rights::purchasePrice, true);
+  window->lineGrid()->setFocus();
+  press(Qt::Key_F4);
+  EXPECT_TRUE(history->isVisible());
+  EXPECT_EQ(history->findChild<QLabel*>(QStringLiteral("itemName"))->text(),
+            QStringLiteral("Red apple"));
+  history->close();
+
+  QPushButton* search = window->button(texts::invoiceSearchButton);
+  ASSERT_TRUE(search->isEnabled());
+  search->click();
+  QWidget* searchWindow = registry.window(texts::salesSearchCaption);
+  EXPECT_TRUE(searchWindow->isVisible());
+  searchWindow->close();
 }
 
 TEST_P(SalesWindowTest, F2RefusesAnEmptyInvoiceAndDoesNothingOnASavedOne) {
