@@ -132,11 +132,10 @@ TEST_P(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
   window->entryBar()->barcodeBox()->setFocus();
   type(QStringLiteral("222"), Qt::Key_Return); // no line on a saved invoice
   EXPECT_EQ(grid()->model()->rowCount(), 1);
-  // The later parts' buttons are there, and off until their windows arrive.
-  for (const char* later : {"Stock List", "Invoics Search"})
-    EXPECT_FALSE(button(later)->isEnabled()) << later;
-  for (const char* printing : {"F10 Print", "PDF", "Export"})
-    EXPECT_TRUE(button(printing)->isEnabled()) << printing;
+  // "Stock List" waits for the item search window; the others work.
+  EXPECT_FALSE(button("Stock List")->isEnabled());
+  for (const char* usable : {"F10 Print", "PDF", "Export", "Invoics Search"})
+    EXPECT_TRUE(button(usable)->isEnabled()) << usable;
 }
 
 TEST_P(SalesWindowRulesTest,
