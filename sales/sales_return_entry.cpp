@@ -1,5 +1,6 @@
 #include "sales/sales_return_entry.h"
 
+#include "sales/sales_record_sets.h"
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_record_sets.h"
 #include "sales/sales_return_rules.h"
@@ -122,6 +123,22 @@ void addItemAsReturnLine(shell::Session& session) {
   copy("Main_Catagory_Name", item, "Main_Catagory_Name");
   copy("Costumer_Name", header, "Costumer_Name");
   lines.save(); // date and customer code from the header, by the line rules
+}
+
+bool addInvoiceLineToReturn(shell::Session& session) {
+  const RecordSet& invoice = salesHeaders(session.sdata());
+  const RecordSet& invoiceLine = salesLines(session.sdata());
+  if (!hasOpenReturn(session) || !invoiceLine.isOpen() || invoiceLine.isEmpty())
+    return false;
+  if (invoice.integer(u"Save1") != 1)
+    throw store::Refusal(returnMessages::invoiceNotSaved.arg(invoice.integer(u"Sales_Main_Id")));
+  RecordSet& lines = openReturnLines(session, returnMessages::savedNoInsert);
+  lines.insert();
+  for (const char* field : {"Sub_Catagory_id", "barcode", "Sub_Catagory_Name", "Qty", "Unit_Prince",
+                            "Main_Catagory_id", "Main_Catagory_Name"})
+    lines.setValue(QString::fromLatin1(field), invoiceLine.value(QString::fromLatin1(field)));
+  lines.save(); // the line rules take the cost and the header's customer
+  return true;
 }
 
 void deleteReturnLine(shell::Session& session) {

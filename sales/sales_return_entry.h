@@ -37,6 +37,10 @@ Retrieval retrieveSalesInvoice(shell::Session& session, int invoice,
 // Adds the current row of the item record set as a new line of the open return, at the
 // item's sale price, its quantity still empty.
 void addItemAsReturnLine(shell::Session& session);
+// The current line of the shared sales invoices (the sales search in its return mode) as a
+// new line of the open return. False, adding nothing, while the return is saved or there is
+// no such line; a line of an invoice still open is refused (its goods were never sold).
+bool addInvoiceLineToReturn(shell::Session& session);
 
 // "Delete One" and "Delet All" on an open return; the header totals follow the lines left.
 void deleteReturnLine(shell::Session& session);

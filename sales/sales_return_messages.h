@@ -18,6 +18,7 @@ inline const QString confirmRetrieve =
     QStringLiteral("Are you sure to retrive all items for return");
 inline const QString confirmDeleteAll = QStringLiteral("Are you sure to Delete all ");
 inline const QString returnNotFound = QStringLiteral("Invoice Not found");
+inline const QString lineAdded = QStringLiteral("Item Addres to Return");
 // Not a text of the old system: an invoice still open never gave its goods out.
 inline const QString invoiceNotSaved =
     QStringLiteral("Sales invoice %1 is not saved: its items were never sold, so they cannot be "

@@ -180,8 +180,7 @@ QWidget* SalesReturnWindow::buildButtons() {
   };
   buttons_->add(0, returnTexts::createNew, command(&SalesReturnWindow::createReturn));
   buttons_->add(0, returnTexts::customer, command(&SalesReturnWindow::openCustomerPanel));
-  // The sales search window is not there yet: its button waits for it.
-  buttons_->add(0, returnTexts::allSalesInvoices);
+  buttons_->add(0, returnTexts::allSalesInvoices, [this] { Q_EMIT salesSearchWanted(); });
   buttons_->add(0, returnTexts::showHistory, command(&SalesReturnWindow::showHistory));
   buttons_->add(0, returnTexts::deleteOne, command(&SalesReturnWindow::deleteOneLine));
   buttons_->add(0, returnTexts::deleteAll, command(&SalesReturnWindow::deleteAllLines));
@@ -414,8 +413,8 @@ void SalesReturnWindow::refreshDisplay() {
   const bool saved = salesReturnIsSaved(session_);
   grid_->setEditTriggers(open ? kLineEditTriggers : QAbstractItemView::NoEditTriggers);
   header_->setEnabled(open);
-  for (const QString& caption :
-       {returnTexts::customer, returnTexts::deleteOne, returnTexts::deleteAll, returnTexts::save})
+  for (const QString& caption : {returnTexts::customer, returnTexts::allSalesInvoices,
+                                 returnTexts::deleteOne, returnTexts::deleteAll, returnTexts::save})
     buttons_->button(caption)->setEnabled(open);
   buttons_->button(returnTexts::editInvoice)->setEnabled(saved);
   buttons_->button(returnTexts::showHistory)->setEnabled(!lines_.isEmpty());

@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
   // "Invoice Search": the return search window.
   void searchWanted();
+  // "All Sales  Invoices": the sales search, whose double-clicked lines join the open return.
+  void salesSearchWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

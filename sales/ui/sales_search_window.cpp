@@ -1,6 +1,8 @@
 #include "sales/ui/sales_search_window.h"
 
 #include "sales/sales_record_sets.h"
+#include "sales/sales_return_entry.h"
+#include "sales/sales_return_messages.h"
 #include "sales/sales_search.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/ui/messages.h"
@@ -115,8 +117,10 @@ SalesSearchWindow::SalesSearchWindow(shell::Session& session, QWidget* parent)
       lines_);
   lines_->setModel(lineRows);
   veltra::ui::bindToRecordSet(lines_, lineRows);
-  for (QTableView* grid : {invoices_, lines_})
+  for (QTableView* grid : {invoices_, lines_}) {
     grid->installEventFilter(this);
+    connect(grid, &QTableView::doubleClicked, this, &SalesSearchWindow::addLineToReturn);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(boxes);
@@ -153,6 +157,22 @@ void SalesSearchWindow::showEvent(QShowEvent* event) {
   }
   QWidget::showEvent(event);
   number_->setFocus();
+}
+
+void SalesSearchWindow::hideEvent(QHideEvent* event) {
+  returnMode_ = false;
+  QWidget::hideEvent(event);
+}
+
+void SalesSearchWindow::addLineToReturn() {
+  if (!returnMode_)
+    return;
+  try {
+    if (addInvoiceLineToReturn(session_))
+      veltra::ui::showMessage(this, returnMessages::lineAdded);
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(this, error.message());
+  }
 }
 
 template <typename Filter> void SalesSearchWindow::filterBy(Filter&& filterOf) {

@@ -18,15 +18,20 @@ class SalesSearchWindow : public QWidget {
 
 public:
   SalesSearchWindow(shell::Session& session, QWidget* parent = nullptr);
+  // Opened from the sales return: a double-clicked line joins the open return. Cleared when
+  // the window closes.
+  void setReturnMode(bool on) { returnMode_ = on; }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   // Replaces the headers' filter with the one `filterOf` builds; a refusal is shown.
   template <typename Filter> void filterBy(Filter&& filterOf);
   void showAll();
+  void addLineToReturn();
 
   shell::Session& session_;
   QLineEdit* number_;
@@ -37,6 +42,7 @@ private:
   QDateEdit* to_;
   QTableView* invoices_;
   QTableView* lines_;
+  bool returnMode_ = false;
 };
 
 } // namespace veltra::sales::ui

@@ -56,6 +56,12 @@ void registerSalesReturnWindows(veltra::ui::WindowRegistry& registry, shell::Mai
                                 shell::Session& session) {
   registry.add(returnTexts::caption, [&registry, &session](QWidget* main) {
     auto* window = new SalesReturnWindow(session, main);
+    QObject::connect(window, &SalesReturnWindow::salesSearchWanted, window, [&registry] {
+      if (auto* search = registry.window<SalesSearchWindow>(texts::salesSearchCaption)) {
+        search->setReturnMode(true);
+        showAbove(registry, texts::salesSearchCaption);
+      }
+    });
     QObject::connect(window, &SalesReturnWindow::searchWanted, window, [&registry] {
       registry.show(returnTexts::searchCaption, veltra::ui::WindowRegistry::Mode::Modal);
     });

@@ -1,3 +1,4 @@
+#include "sales/sales_record_sets.h"
 #include "sales/sales_return_entry.h"
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_posting.h"
@@ -110,6 +111,31 @@ TEST_P(SalesReturnEntryTest, RetrievingAnInvoiceAppendsItsLinesForItsCustomerEac
   EXPECT_EQ(
       shop.count("Sales_Detial_Return", QStringLiteral(R"("Costumer_Id" = %1)").arg(shop.customer)),
       4);
+}
+
+// The sales search opened from the return hands over the invoice line it stands on, one line
+// per call, only to an open return and only from a saved invoice.
+TEST_P(SalesReturnEntryTest, AnInvoiceLineFromTheSalesSearchJoinsTheOpenReturn) {
+  store::RecordSet& invoices = salesHeaders(shop.sdata());
+  store::RecordSet& invoiceLines = salesLines(shop.sdata());
+  invoices.open();
+  invoiceLines.open();
+  startSalesReturn(shop.session());
+  ASSERT_TRUE(invoices.locate(QStringLiteral("Sales_Main_Id"), sold));
+  invoiceLines.next(); // the second line: 1 of item 2 at 2
+  EXPECT_TRUE(addInvoiceLineToReturn(shop.session()));
+  EXPECT_TRUE(addInvoiceLineToReturn(shop.session()));
+  EXPECT_EQ(lineCount(), 2);
+  EXPECT_EQ(shop.lines().integer(u"Sub_Catagory_id"), 2);
+  EXPECT_DOUBLE_EQ(headers().number(u"Total_Amount"), 4);
+
+  ASSERT_TRUE(invoices.locate(QStringLiteral("Sales_Main_Id"), unsaved));
+  EXPECT_EQ(refusal([&] { addInvoiceLineToReturn(shop.session()); }),
+            returnMessages::invoiceNotSaved.arg(unsaved));
+  ASSERT_TRUE(invoices.locate(QStringLiteral("Sales_Main_Id"), sold));
+  saveReturn();
+  EXPECT_FALSE(addInvoiceLineToReturn(shop.session()));
+  EXPECT_EQ(lineCount(), 2);
 }
 
 TEST_P(SalesReturnEntryTest, RetrievalStopsWithoutChangingTheReturn) {

@@ -117,8 +117,8 @@ TEST_P(SalesReturnWindowTest, AReturnIsTypedSavedAndReopenedFromTheKeyboard) {
   ASSERT_NE(openReturns(), nullptr);
   EXPECT_EQ(focusName(), QStringLiteral("nameBox"));
   EXPECT_FALSE(returns->button(returnTexts::print)->isEnabled()); // waits for the reports
-  EXPECT_FALSE(returns->button(returnTexts::allSalesInvoices)->isEnabled());
   newReturn();
+  EXPECT_TRUE(returns->button(returnTexts::allSalesInvoices)->isEnabled());
   chooseCustomer(QStringLiteral("hma"));
   EXPECT_EQ(returnHeader().integer(u"Costumer_Id"), customer);
 

@@ -1,3 +1,7 @@
+#include "sales/sales_return_entry.h"
+#include "sales/sales_return_messages.h"
+#include "sales/sales_return_record_sets.h"
+#include "sales/sales_return_rules.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_search_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
@@ -54,6 +58,36 @@ TEST_P(SalesSearchWindowTest, TypedSearchesNarrowTheInvoicesAndEnterLeavesTheCho
   EXPECT_FALSE(search->isVisible());
   EXPECT_EQ(headers().integer(u"Sales_Main_Id"), chosen);
   EXPECT_TRUE(headers().filter().contains(QStringLiteral("Costumer_Name")));
+  EXPECT_TRUE(answers.shown.isEmpty());
+}
+
+// Opened from the sales return, a double-clicked line joins the open return; opened again
+// from elsewhere, a double-click does nothing.
+TEST_P(SalesSearchWindowTest, InReturnModeADoubleClickedLineJoinsTheOpenReturn) {
+  installSalesReturnRules(*session);
+  startSalesReturn(*session);
+  main().execute(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Costumer_Name", "Save1", "Date") )"
+                                R"(VALUES ('Zahid', 1, :d))"),
+                 {{QStringLiteral("d"), QDate::currentDate().startOfDay()}});
+  main().execute(QStringLiteral(
+      R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", )"
+      R"("Sub_Catagory_Name", "Qty", "Unit_Prince") VALUES (1, 7, 'Tea', 2.5, 40))"));
+  auto* search = registry.window<SalesSearchWindow>(texts::salesSearchCaption);
+  search->setReturnMode(true);
+  openSearch();
+  type(QStringLiteral("1"), Qt::Key_Return);
+  auto* lines = search->findChild<QTableView*>(QStringLiteral("lines"));
+  ASSERT_EQ(lines->model()->rowCount(), 1);
+  const QModelIndex cell = lines->model()->index(0, 2);
+  Q_EMIT lines->doubleClicked(cell);
+  EXPECT_EQ(answers.shown, QStringList{returnMessages::lineAdded});
+  EXPECT_EQ(returnLines(*sdata).text(u"Sub_Catagory_Name"), QStringLiteral("Tea"));
+  EXPECT_DOUBLE_EQ(returnLines(*sdata).number(u"Qty"), 2.5);
+
+  search->close();
+  answers.shown.clear();
+  search->show();
+  Q_EMIT lines->doubleClicked(cell);
   EXPECT_TRUE(answers.shown.isEmpty());
 }
 
