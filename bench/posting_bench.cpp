@@ -256,7 +256,9 @@ struct Stopwatch {
         bare != bareMilliseconds().end() && bare->second > 0)
       state.counters["toBare"] = meanMilliseconds(state) / bare->second;
   }
-  void recordBare(const benchmark::State& state, const QString& document, Engine engine) const {
+  // The bare writes' mean, for the postings' ratio, and their median.
+  void recordBare(benchmark::State& state, const QString& document, Engine engine) {
+    reportMedian(state);
     bareMilliseconds()[{document, engine}] = meanMilliseconds(state);
   }
 };
@@ -351,7 +353,6 @@ void bareWrites(benchmark::State& state, Engine engine) {
     transaction.commit();
     stopwatch.stop();
   }
-  stopwatch.reportMedian(state);
   stopwatch.recordBare(state, QStringLiteral("invoice"), engine);
 }
 BENCHMARK_CAPTURE(bareWrites, Sqlite, Engine::Sqlite)
@@ -429,7 +430,6 @@ void barePurchaseWrites(benchmark::State& state, Engine engine) {
     transaction.commit();
     stopwatch.stop();
   }
-  stopwatch.reportMedian(state);
   stopwatch.recordBare(state, QStringLiteral("purchase"), engine);
 }
 BENCHMARK_CAPTURE(barePurchaseWrites, Sqlite, Engine::Sqlite)

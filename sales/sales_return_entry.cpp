@@ -1,11 +1,13 @@
 #include "sales/sales_return_entry.h"
 
+#include "posting/document_state.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_record_sets.h"
 #include "sales/sales_return_rules.h"
 #include "stock/item_filters.h"
 #include "store/errors.h"
+#include "store/opened_set.h"
 #include "store/transaction.h"
 
 namespace veltra::sales {
@@ -13,27 +15,20 @@ namespace {
 
 using store::RecordSet;
 
-RecordSet& opened(RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 bool hasOpenReturn(shell::Session& session) {
-  const RecordSet& header = returnHeaders(session.sdata());
-  return header.isOpen() && !header.isEmpty() && header.integer(u"Save1") == 0;
+  return posting::isOpenDocument(returnHeaders(session.sdata()));
 }
 
 // The return's lines, their editing ended; a return that is saved refuses with `refusal`.
 RecordSet& openReturnLines(shell::Session& session, const QString& refusal) {
-  RecordSet& header = opened(returnHeaders(session.sdata()));
+  RecordSet& header = store::opened(returnHeaders(session.sdata()));
   if (header.isEmpty())
     throw store::Refusal(refusal);
   if (header.isEditing())
     header.save();
   if (header.integer(u"Save1") != 0)
     throw store::Refusal(refusal);
-  return opened(returnLines(session.sdata()));
+  return store::opened(returnLines(session.sdata()));
 }
 
 } // namespace
@@ -55,8 +50,7 @@ void startSalesReturn(shell::Session& session) {
 }
 
 bool salesReturnIsSaved(shell::Session& session) {
-  const RecordSet& headers = returnHeaders(session.sdata());
-  return headers.isOpen() && !headers.isEmpty() && headers.integer(u"Save1") == 1;
+  return posting::isPostedDocument(returnHeaders(session.sdata()));
 }
 
 void chooseReturnCustomer(shell::Session& session, RecordSet& customers) {
@@ -144,7 +138,7 @@ bool addInvoiceLineToReturn(shell::Session& session) {
 void deleteReturnLine(shell::Session& session) {
   if (!hasOpenReturn(session))
     return;
-  RecordSet& lines = opened(returnLines(session.sdata()));
+  RecordSet& lines = store::opened(returnLines(session.sdata()));
   if (lines.isEditing())
     lines.cancel();
   if (lines.isEmpty())
@@ -158,7 +152,7 @@ void deleteReturnLine(shell::Session& session) {
 void deleteAllReturnLines(shell::Session& session) {
   if (!hasOpenReturn(session))
     return;
-  RecordSet& lines = opened(returnLines(session.sdata()));
+  RecordSet& lines = store::opened(returnLines(session.sdata()));
   if (lines.isEditing())
     lines.cancel();
   store::Transaction transaction(session.sdata().markitingAdo());
@@ -191,7 +185,7 @@ QString returnCustomerFilter(const QString& typed) {
 }
 
 bool goToSalesReturn(shell::Session& session, int number) {
-  return opened(returnHeaders(session.sdata()))
+  return store::opened(returnHeaders(session.sdata()))
       .locate(QStringLiteral("Sales_Main_Return_ID"), number);
 }
 

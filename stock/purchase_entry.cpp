@@ -1,9 +1,11 @@
 #include "stock/purchase_entry.h"
 
+#include "posting/document_state.h"
 #include "stock/item_filters.h"
 #include "stock/purchase_messages.h"
 #include "stock/purchase_record_sets.h"
 #include "stock/purchase_rules.h"
+#include "store/opened_set.h"
 #include "store/transaction.h"
 
 #include <QDate>
@@ -13,17 +15,11 @@ namespace {
 
 using store::RecordSet;
 
-RecordSet& opened(RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 // Gives every line of the invoice the header's supplier; each line is saved through its
 // rules, so a supplier's per-unit discount applies to the lines it already has.
 void giveLinesTheSupplier(shell::Session& session) {
   RecordSet& header = purchaseHeaders(session.sdata());
-  RecordSet& lines = opened(purchaseLines(session.sdata()));
+  RecordSet& lines = store::opened(purchaseLines(session.sdata()));
   for (lines.first(); !lines.atEnd(); lines.next()) {
     lines.edit();
     lines.setValue(QStringLiteral("Suplier_ID"), header.value(u"Supler_id"));
@@ -43,12 +39,11 @@ void takeCurrencyRate(store::Connection& main, RecordSet& header) {
 }
 
 bool hasOpenInvoice(shell::Session& session) {
-  const RecordSet& header = purchaseHeaders(session.sdata());
-  return header.isOpen() && !header.isEmpty() && !purchaseIsPosted(session);
+  return posting::isOpenDocument(purchaseHeaders(session.sdata()));
 }
 
 bool findItem(shell::Session& session, const QString& field, const QString& typed) {
-  RecordSet& items = opened(session.sdata().items());
+  RecordSet& items = store::opened(session.sdata().items());
   if (!items.filter().isEmpty())
     items.setFilter({});
   return items.locate(field, typed);
@@ -65,8 +60,8 @@ void preparePurchaseScreen(shell::Session& session) {
 }
 
 void startPurchaseInvoice(shell::Session& session) {
-  RecordSet& headers = opened(purchaseHeaders(session.sdata()));
-  opened(purchaseLines(session.sdata()));
+  RecordSet& headers = store::opened(purchaseHeaders(session.sdata()));
+  store::opened(purchaseLines(session.sdata()));
   headers.insert();
   headers.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
   headers.setValue(QStringLiteral("Supler_id"), 0);
@@ -76,8 +71,7 @@ void startPurchaseInvoice(shell::Session& session) {
 }
 
 bool purchaseIsPosted(shell::Session& session) {
-  const RecordSet& headers = purchaseHeaders(session.sdata());
-  return headers.isOpen() && !headers.isEmpty() && headers.integer(u"Save1") == 1;
+  return posting::isPostedDocument(purchaseHeaders(session.sdata()));
 }
 
 void choosePurchaseSupplier(shell::Session& session, RecordSet& suppliers) {
@@ -126,7 +120,7 @@ bool addItemAsPurchaseLine(shell::Session& session) {
     return false;
   if (header.isEditing())
     header.save();
-  RecordSet& lines = opened(purchaseLines(session.sdata()));
+  RecordSet& lines = store::opened(purchaseLines(session.sdata()));
   lines.insert();
   const auto copy = [&](const char* lineField, const char* itemField) {
     lines.setValue(QString::fromLatin1(lineField), item.value(QString::fromLatin1(itemField)));
@@ -158,7 +152,7 @@ bool findItemByCode(shell::Session& session, const QString& typed) {
 void deletePurchaseLine(shell::Session& session, bool confirmed) {
   if (!hasOpenInvoice(session))
     return;
-  RecordSet& lines = opened(purchaseLines(session.sdata()));
+  RecordSet& lines = store::opened(purchaseLines(session.sdata()));
   if (lines.isEditing())
     lines.cancel();
   store::Transaction transaction(session.sdata().markitingAdo());
@@ -172,7 +166,7 @@ void deleteAllPurchaseLines(shell::Session& session) {
   if (!hasOpenInvoice(session))
     return;
   RecordSet& header = purchaseHeaders(session.sdata());
-  RecordSet& lines = opened(purchaseLines(session.sdata()));
+  RecordSet& lines = store::opened(purchaseLines(session.sdata()));
   if (lines.isEditing())
     lines.cancel();
   store::Transaction transaction(session.sdata().markitingAdo());
@@ -199,7 +193,7 @@ double purchaseQuantity(shell::Session& session) {
 }
 
 bool goToPurchase(shell::Session& session, int invoice) {
-  return opened(purchaseHeaders(session.sdata()))
+  return store::opened(purchaseHeaders(session.sdata()))
       .locate(QStringLiteral("Purchase_Main_Id"), invoice);
 }
 

@@ -1,9 +1,11 @@
 #include "stock/purchase_return_entry.h"
 
+#include "posting/document_state.h"
 #include "stock/purchase_messages.h"
 #include "stock/purchase_return_messages.h"
 #include "stock/purchase_return_record_sets.h"
 #include "stock/purchase_return_rules.h"
+#include "store/opened_set.h"
 #include "store/transaction.h"
 
 #include <QDate>
@@ -14,15 +16,8 @@ namespace {
 
 using store::RecordSet;
 
-RecordSet& opened(RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 bool hasOpenReturn(shell::Session& session) {
-  const RecordSet& header = purchaseReturnHeaders(session.sdata());
-  return header.isOpen() && !header.isEmpty() && header.integer(u"Save1") == 0;
+  return posting::isOpenDocument(purchaseReturnHeaders(session.sdata()));
 }
 
 // A new line of the open return; `fill` sets its fields before it is saved.
@@ -30,7 +25,7 @@ void addLine(shell::Session& session, const std::function<void(RecordSet&)>& fil
   RecordSet& header = purchaseReturnHeaders(session.sdata());
   if (header.isEditing())
     header.save();
-  RecordSet& lines = opened(purchaseReturnLines(session.sdata()));
+  RecordSet& lines = store::opened(purchaseReturnLines(session.sdata()));
   if (lines.isEditing())
     lines.save();
   lines.insert();
@@ -80,8 +75,7 @@ void startPurchaseReturn(shell::Session& session) {
 }
 
 bool purchaseReturnIsSaved(shell::Session& session) {
-  const RecordSet& header = purchaseReturnHeaders(session.sdata());
-  return header.isOpen() && !header.isEmpty() && header.integer(u"Save1") == 1;
+  return posting::isPostedDocument(purchaseReturnHeaders(session.sdata()));
 }
 
 bool addPurchaseLineToReturn(shell::Session& session, const RecordSet& purchaseLine) {
@@ -125,7 +119,7 @@ void returnPurchaseToCashSupplier(shell::Session& session) {
 }
 
 bool deletePurchaseReturnLine(shell::Session& session, const Confirm& confirm) {
-  RecordSet& lines = opened(purchaseReturnLines(session.sdata()));
+  RecordSet& lines = store::opened(purchaseReturnLines(session.sdata()));
   if (!hasOpenReturn(session) || lines.isEmpty() || !confirm(returnMessages::confirmDelete))
     return false;
   if (lines.isEditing())

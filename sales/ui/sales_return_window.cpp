@@ -13,6 +13,7 @@
 #include "stock/ui/command_buttons.h"
 #include "stock/ui/grids.h"
 #include "stock/ui/purchase_entry_bar.h"
+#include "store/opened_set.h"
 #include "store/ui/record_set_model.h"
 
 #include <QApplication>
@@ -40,20 +41,14 @@ constexpr QAbstractItemView::EditTriggers kLineEditTriggers = QAbstractItemView:
                                                               QAbstractItemView::EditKeyPressed |
                                                               QAbstractItemView::DoubleClicked;
 
-store::RecordSet& opened(store::RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
 SalesReturnWindow::SalesReturnWindow(shell::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session),
-      headers_(opened(returnHeaders(session.sdata()))),
-      lines_(opened(returnLines(session.sdata()))) {
+      headers_(store::opened(returnHeaders(session.sdata()))),
+      lines_(store::opened(returnLines(session.sdata()))) {
   setWindowTitle(returnTexts::caption);
   setObjectName(QStringLiteral("salesReturnWindow"));
   auto* layout = new QVBoxLayout(this);

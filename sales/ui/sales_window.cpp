@@ -21,6 +21,7 @@
 #include "stock/purchase_entry.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/grids.h"
+#include "store/opened_set.h"
 #include "store/party_totals.h"
 #include "store/ui/field_box.h"
 #include "store/ui/record_set_model.h"
@@ -52,17 +53,12 @@ constexpr int kNetColumn = 7;
 constexpr QAbstractItemView::EditTriggers kLineEditTriggers =
     QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed;
 
-store::RecordSet& opened(store::RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 } // namespace
 
 SalesWindow::SalesWindow(shell::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session),
-      headers_(opened(salesHeaders(session.sdata()))), lines_(opened(salesLines(session.sdata()))) {
+      headers_(store::opened(salesHeaders(session.sdata()))),
+      lines_(store::opened(salesLines(session.sdata()))) {
   setWindowTitle(texts::caption);
   setObjectName(QStringLiteral("salesWindow"));
   auto* layout = new QVBoxLayout(this);

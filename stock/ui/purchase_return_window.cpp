@@ -12,6 +12,7 @@
 #include "stock/ui/purchase_return_closing_panel.h"
 #include "stock/ui/purchase_return_sources.h"
 #include "stock/ui/purchase_return_texts.h"
+#include "store/opened_set.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -33,20 +34,14 @@ constexpr QAbstractItemView::EditTriggers kLineEditTriggers = QAbstractItemView:
                                                               QAbstractItemView::EditKeyPressed |
                                                               QAbstractItemView::DoubleClicked;
 
-store::RecordSet& opened(store::RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
 PurchaseReturnWindow::PurchaseReturnWindow(shell::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session),
-      headers_(opened(purchaseReturnHeaders(session.sdata()))),
-      lines_(opened(purchaseReturnLines(session.sdata()))) {
+      headers_(store::opened(purchaseReturnHeaders(session.sdata()))),
+      lines_(store::opened(purchaseReturnLines(session.sdata()))) {
   setWindowTitle(returnTexts::caption);
   setObjectName(QStringLiteral("purchaseReturnWindow"));
   auto* layout = new QVBoxLayout(this);
@@ -134,7 +129,7 @@ void PurchaseReturnWindow::buildItemBox() {
   itemBox_->setObjectName(QStringLiteral("itemBox"));
   itemBox_->setPlaceholderText(QStringLiteral("Item Name"));
   itemBox_->setStyleSheet(QStringLiteral("QLineEdit:focus { background: lime; }"));
-  dropList_ = makeGrid(opened(session_.sdata().items()),
+  dropList_ = makeGrid(store::opened(session_.sdata().items()),
                        {{QStringLiteral("Arabic_Name"), QStringLiteral("Item Name")},
                         {QStringLiteral("Main_Catagory_Name"), QStringLiteral("Catagory")},
                         {QStringLiteral("color"), QStringLiteral("Color")}},

@@ -14,6 +14,7 @@
 #include "stock/ui/purchase_payment_panel.h"
 #include "stock/ui/purchase_screen_texts.h"
 #include "stock/ui/purchase_totals_panel.h"
+#include "store/opened_set.h"
 #include "store/party_totals.h"
 #include "store/ui/record_set_model.h"
 
@@ -50,12 +51,6 @@ protected:
   }
 };
 
-store::RecordSet& opened(store::RecordSet& set) {
-  if (!set.isOpen())
-    set.open();
-  return set;
-}
-
 accounts::PartySearchPanel::Setup supplierPanelSetup() {
   return {QStringLiteral("Supliers"),
           QStringLiteral("Suplier_name"),
@@ -70,8 +65,8 @@ accounts::PartySearchPanel::Setup supplierPanelSetup() {
 
 PurchaseWindow::PurchaseWindow(shell::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session),
-      headers_(opened(purchaseHeaders(session.sdata()))),
-      lines_(opened(purchaseLines(session.sdata()))) {
+      headers_(store::opened(purchaseHeaders(session.sdata()))),
+      lines_(store::opened(purchaseLines(session.sdata()))) {
   setWindowTitle(purchaseTexts::caption);
   setObjectName(QStringLiteral("purchaseWindow"));
   auto* layout = new QVBoxLayout(this);
@@ -164,7 +159,7 @@ QWidget* PurchaseWindow::buildItemInformation() {
   auto* group = new QGroupBox(this);
   group->setObjectName(QStringLiteral("itemInformation"));
   auto* form = new QFormLayout(group);
-  store::RecordSet& items = opened(session_.sdata().items());
+  store::RecordSet& items = store::opened(session_.sdata().items());
   const auto shown = [&](const QString& caption, store::RecordSet& set, const char* field) {
     return addBoundRow(form, set, caption, field, true);
   };
