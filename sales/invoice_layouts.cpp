@@ -1,6 +1,6 @@
 #include "sales/invoice_layouts.h"
 
-#include "reports/report_blocks.h"
+#include "reports/document_layout.h"
 
 namespace veltra::sales {
 
@@ -35,18 +35,14 @@ struct InvoiceStyle {
 };
 
 // Company name, logo, address and contacts across the top of the first page.
-double addCompanyHeading(std::vector<ReportElement>& elements, const InvoiceStyle& style,
+double addInvoiceHeading(std::vector<ReportElement>& elements, const InvoiceStyle& style,
                          double width) {
+  if (!style.fullCompanyContact)
+    return addCompanyHeading(elements, data::company, width);
   elements.push_back(picture(0, 0, 24, 20, company("logo")));
   elements.push_back(text(25, 0, width - 50, 8, company("Compnayname"),
                           {.pointSize = 16, .bold = true, .alignment = Qt::AlignHCenter}));
   elements.push_back(text(25, 8, width - 50, 5, company("address1"), kCentred));
-  if (!style.fullCompanyContact) {
-    elements.push_back(text(25, 13, (width - 50) / 2, 5, company("phone"), kCentred));
-    elements.push_back(
-        text(25 + (width - 50) / 2, 13, (width - 50) / 2, 5, company("email"), kCentred));
-    return 20;
-  }
   const double half = (width - 50) / 2;
   addCaptioned(elements, 25, 13, 18, half - 18, 5, latin("Phone:"),
                text(0, 0, 0, 0, company("phone"), kBody));
@@ -63,7 +59,7 @@ double addCompanyHeading(std::vector<ReportElement>& elements, const InvoiceStyl
 Band titleBand(const InvoiceStyle& style) {
   const double width = style.page.printableWidth();
   Band band{BandKind::Title, 0, {}};
-  double y = style.companyHeading ? addCompanyHeading(band.elements, style, width) : 0;
+  double y = style.companyHeading ? addInvoiceHeading(band.elements, style, width) : 0;
   band.elements.push_back(text(0, y, width, 8, "Sales Invoice",
                                {.pointSize = 13, .bold = true, .alignment = Qt::AlignHCenter}));
   y += 9;
@@ -162,13 +158,6 @@ Band summaryBand(const InvoiceStyle& style) {
   }
   band.height = y + 1;
   return band;
-}
-
-Band pageOfPagesFooter() {
-  return {BandKind::PageFooter,
-          6,
-          {text(0, 1, 10, 5, "Page", kBody), text(10, 1, 7, 5, pageNumber(), kCentred),
-           text(17, 1, 6, 5, "of", kBody), text(23, 1, 7, 5, pageCount(), kCentred)}};
 }
 
 ReportLayout invoice(const InvoiceStyle& style, std::vector<Column> columns) {
@@ -282,93 +271,38 @@ ReportLayout a5Invoice(bool location) {
 
 // The roll: every line takes two rows, the item's name over its figures.
 ReportLayout receipt() {
-  ReportLayout layout;
-  layout.title = latin("Sales Invoice");
-  layout.page = PageSetup::roll(73);
-  layout.previewMaximised = false;
-  layout.previewZoom = PreviewZoom::WholePage;
-  const double width = layout.page.printableWidth();
   const TextStyle small{.pointSize = 7.5};
-  const TextStyle smallRight{.pointSize = 7.5, .alignment = Qt::AlignRight};
-  const TextStyle centred{.pointSize = 8, .alignment = Qt::AlignHCenter};
   const QString mask = latin("0,000.00");
-
-  Band title{BandKind::Title, 0, {}};
-  title.elements = {
-      text(0, 0, width, 6, company("Compnayname"),
-           {.pointSize = 11, .bold = true, .alignment = Qt::AlignHCenter}),
-      text(0, 6, width, 4, company("phone"), centred),
-      text(0, 10, width, 4, company("address1"), centred),
-      text(0, 14, width, 4, company("address2"), centred),
-      text(0, 18, width, 4, caption(data::posLabel), centred),
-      text(0, 22, width, 5, "Sales Invoice",
-           {.pointSize = 9, .bold = true, .alignment = Qt::AlignHCenter}),
+  const auto amount = [&](const Expression& value) { return masked(0, 0, 0, 0, value, mask); };
+  RollReceipt roll{
+      .title = latin("Sales Invoice"),
+      .companySet = data::company,
+      .underHeading = caption(data::posLabel),
+      .values = {{latin("Invoice No."), text(0, 0, 0, 0, header("Sales_Main_Id"), small)},
+                 {latin("Date"), shown(0, 0, 0, 0, header("Date"), Show::Date, small)},
+                 {latin("Customer"), text(0, 0, 0, 0, header("Costumer_Name"), small)},
+                 {latin("Address"), text(0, 0, 0, 0, header("Address"), small)},
+                 {latin("Contact #"), text(0, 0, 0, 0, header("Phone"), small)},
+                 {latin("Salesman"), text(0, 0, 0, 0, header("salesmanname"), small)}},
+      .printTimeBeside = 1,
+      .lineName = lineField("Sub_Catagory_Name"),
+      .figures = {{latin("Loc"), 12, text(0, 0, 0, 0, lineField("location"), small)},
+                  {latin("Qty"), 9, masked(0, 0, 0, 0, lineField("Qty"), latin("#.##"))},
+                  {latin("Price"), 15, amount(lineField("Unit_Prince"))},
+                  {latin("Disc"), 12, amount(lineField("discamount"))},
+                  {latin("Total"), 19, amount(lineField("T_Prince"))}},
+      .totals = {},
   };
-  double y = 27;
-  const auto captioned = [&](const char* captionText, const ReportElement& value) {
-    addCaptioned(title.elements, 0, y, 20, width - 20, 4, latin(captionText), value);
-    y += 4;
-  };
-  captioned("Invoice No.", text(0, 0, 0, 0, header("Sales_Main_Id"), small));
-  captioned("Date", shown(0, 0, 0, 0, header("Date"), Show::Date, small));
-  title.elements.push_back(shown(38, y - 4, 29, 4, printTime(), Show::Time, small));
-  captioned("Customer", text(0, 0, 0, 0, header("Costumer_Name"), small));
-  captioned("Address", text(0, 0, 0, 0, header("Address"), small));
-  captioned("Contact #", text(0, 0, 0, 0, header("Phone"), small));
-  captioned("Salesman", text(0, 0, 0, 0, header("salesmanname"), small));
-  title.height = y + 1;
-
-  const std::vector<std::pair<const char*, double>> figures = {
-      {"Loc", 12}, {"Qty", 9}, {"Price", 15}, {"Disc", 12}, {"Total", 19}};
-  const TextStyle headingRight{.pointSize = 7.5, .bold = true, .alignment = Qt::AlignRight};
-  Band columns{BandKind::ColumnHeader,
-               8.5,
-               {text(0, 0, width, 4, "Item Name", {.pointSize = 7.5, .bold = true})}};
-  Band detail{BandKind::Detail, 8, {text(0, 0, width, 4, lineField("Sub_Catagory_Name"), small)}};
-  const std::vector<ReportElement> values = {
-      text(0, 0, 0, 0, lineField("location"), small),
-      masked(0, 0, 0, 0, lineField("Qty"), latin("#.##"), smallRight),
-      masked(0, 0, 0, 0, lineField("Unit_Prince"), mask, smallRight),
-      masked(0, 0, 0, 0, lineField("discamount"), mask, smallRight),
-      masked(0, 0, 0, 0, lineField("T_Prince"), mask, smallRight)};
-  double x = 0;
-  for (size_t i = 0; i < figures.size(); ++i) {
-    const auto& [heading, columnWidth] = figures[i];
-    columns.elements.push_back(
-        text(x, 4, columnWidth, 4, heading,
-             i == 0 ? TextStyle{.pointSize = 7.5, .bold = true} : headingRight));
-    ReportElement value = values[i];
-    value.box = QRectF(x, 4, columnWidth, 4);
-    detail.elements.push_back(value);
-    x += columnWidth;
-  }
-  columns.elements.push_back(line(0, 0, width));
-  columns.elements.push_back(line(0, 8.5, width));
-
-  Band summary{BandKind::Summary, 0, {line(0, 0.5, width)}};
-  y = 1.5;
   for (const auto& [captionText, name] : {std::pair{"Sub Total", "Total_Amount"},
                                           {"Discount", "totaldiscount"},
                                           {"Total Amount", "Net_Amount"},
                                           {"Cash Receive", "Paid"},
                                           {"Previous Balance", "pbalance"},
-                                          {"Total Balance", "Totalbalance"}}) {
-    addCaptioned(summary.elements, 12, y, 31, width - 43, 4, latin(captionText),
-                 masked(0, 0, 0, 0, header(name), mask, smallRight));
-    y += 4;
-  }
-  addCaptioned(summary.elements, 12, y, 31, width - 43, 4, latin("Total Qty"),
-               masked(0, 0, 0, 0, sum(lineField("Qty")), latin("#.##"), smallRight));
-  y += 5;
-  summary.elements.push_back(
-      text(0, y, width, 8, company("invoicefooter"),
-           {.pointSize = 7.5, .alignment = Qt::AlignHCenter, .wordWrap = true}));
-  y += 8;
-  summary.elements.push_back(text(0, y, width, 5, "Thank You For Shoping Here",
-                                  {.pointSize = 8, .bold = true, .alignment = Qt::AlignHCenter}));
-  summary.height = y + 6;
-  layout.bands = {title, columns, detail, summary};
-  return layout;
+                                          {"Total Balance", "Totalbalance"}})
+    roll.totals.push_back({latin(captionText), amount(header(name))});
+  roll.totals.push_back(
+      {latin("Total Qty"), masked(0, 0, 0, 0, sum(lineField("Qty")), latin("#.##"))});
+  return rollReceiptLayout(roll);
 }
 
 } // namespace
