@@ -48,9 +48,20 @@ std::vector<std::vector<const ItemReceipt*>> inRounds(const std::vector<ItemRece
   return rounds;
 }
 
+// The category each item's first row holds, by item code.
+using StoredCategories = std::map<int, QVariant>;
+
+bool sameCategory(const QVariant& stored, const QVariant& received) {
+  return stored.isNull() == received.isNull() &&
+         (stored.isNull() || stored.toLongLong() == received.toLongLong());
+}
+
 // Applies lines of distinct items in one statement; returns the codes of the items found.
+// The category id is written only to the items whose category changes: it is indexed, and
+// SQLite rewrites an index entry for every row the statement assigns it, changed or not.
 std::vector<int> receive(store::Connection& main, const std::vector<const ItemReceipt*>& lines,
-                         bool averageCost, const QDateTime& purchased) {
+                         bool averageCost, const QDateTime& purchased,
+                         StoredCategories& categories) {
   const int locationWidth = store::findColumn(*store::findTable(u"Stock"), u"location")->width;
   store::SqlParameters parameters{{QStringLiteral("purchased"), purchased}};
   QStringList codes;
@@ -65,7 +76,11 @@ std::vector<int> receive(store::Connection& main, const std::vector<const ItemRe
     wholesalePrice += when + QStringLiteral(":w") + n;
     expiry += when + QStringLiteral(":e") + n;
     batch += when + QStringLiteral(":b") + n;
-    categoryId += when + QStringLiteral(":g") + n;
+    if (!sameCategory(categories[line->code], line->categoryId)) {
+      categoryId += when + QStringLiteral(":g") + n;
+      parameters.insert(QStringLiteral("g") + n, line->categoryId);
+      categories[line->code] = line->categoryId;
+    }
     categoryName += when + QStringLiteral(":m") + n;
     location += when + QStringLiteral(":l") + n;
     parameters.insert(QStringLiteral("c") + n, line->code);
@@ -76,7 +91,6 @@ std::vector<int> receive(store::Connection& main, const std::vector<const ItemRe
     parameters.insert(QStringLiteral("w") + n, line->wholesalePrice);
     parameters.insert(QStringLiteral("e") + n, line->expiry);
     parameters.insert(QStringLiteral("b") + n, line->batch);
-    parameters.insert(QStringLiteral("g") + n, line->categoryId);
     parameters.insert(QStringLiteral("m") + n, line->categoryName);
     parameters.insert(QStringLiteral("l") + n, line->location.toString().left(locationWidth));
   }
@@ -86,7 +100,7 @@ std::vector<int> receive(store::Connection& main, const std::vector<const ItemRe
     const QString quoted = store::SqlDialect::quote(std::string_view(column));
     return QStringLiteral(R"(%1 = CASE "Sub_Catagory_id"%2 ELSE %1 END)").arg(quoted, whens);
   };
-  const QStringList assignments{
+  QStringList assignments{
       quantityAssignments(QStringLiteral(R"(CASE "Sub_Catagory_id"%1 ELSE 0 END)").arg(added)),
       byItem(cost, "Unit_Prince"),
       byItem(salePrice, "Sales_Price"),
@@ -94,10 +108,11 @@ std::vector<int> receive(store::Connection& main, const std::vector<const ItemRe
       byItem(expiry, "expirydate"),
       QStringLiteral(R"("Lastpurchasedate" = :purchased)"),
       byItem(batch, "model"),
-      byItem(categoryId, "Main_Catagory_id"),
       byItem(categoryName, "Main_Catagory_Name"),
       byItem(location, "location"),
   };
+  if (!categoryId.isEmpty())
+    assignments << byItem(categoryId, "Main_Catagory_id");
   const store::QueryResult found = main.query(
       QStringLiteral(
           R"(UPDATE "Stock" SET %1 WHERE "Lineno" IN (SELECT MIN("Lineno") FROM "Stock" )"
@@ -110,7 +125,9 @@ std::vector<int> receive(store::Connection& main, const std::vector<const ItemRe
   return foundCodes;
 }
 
-void lockInCodeOrder(store::Connection& main, const std::vector<ItemReceipt>& lines) {
+// Locks the items in code order, as every posting locks them, and reads the category of
+// each one's first row.
+StoredCategories lockInCodeOrder(store::Connection& main, const std::vector<ItemReceipt>& lines) {
   std::set<int> distinct;
   for (const ItemReceipt& line : lines)
     distinct.insert(line.code);
@@ -121,12 +138,16 @@ void lockInCodeOrder(store::Connection& main, const std::vector<ItemReceipt>& li
     codes << QLatin1Char(':') + name;
     parameters.insert(name, code);
   }
-  store::lockRows(
-      main,
-      QStringLiteral(
-          R"(SELECT "Lineno" FROM "Stock" WHERE "Sub_Catagory_id" IN (%1) ORDER BY "Sub_Catagory_id", "Lineno")")
-          .arg(codes.join(QStringLiteral(", "))),
+  const store::QueryResult rows = main.query(
+      QStringLiteral(R"(SELECT "Sub_Catagory_id", "Main_Catagory_id" FROM "Stock" )"
+                     R"(WHERE "Sub_Catagory_id" IN (%1) ORDER BY "Sub_Catagory_id", "Lineno")")
+              .arg(codes.join(QStringLiteral(", "))) +
+          store::lockingClause(main),
       parameters);
+  StoredCategories categories;
+  for (qsizetype row = 0; row < rows.rowCount(); ++row)
+    categories.try_emplace(rows.value(row, 0).toInt(), rows.value(row, 1));
+  return categories;
 }
 
 } // namespace
@@ -137,15 +158,14 @@ std::map<int, double> receiveIntoItems(store::Connection& main,
   std::map<int, double> added;
   if (lines.empty())
     return added;
-  // All the items are locked first, in code order, as every posting locks them.
-  lockInCodeOrder(main, lines);
+  StoredCategories categories = lockInCodeOrder(main, lines);
   std::set<int> found;
   for (const std::vector<const ItemReceipt*>& round : inRounds(lines)) {
     for (size_t start = 0; start < round.size(); start += kItemsPerStatement) {
       const std::vector<const ItemReceipt*> chunk(
           round.begin() + qsizetype(start),
           round.begin() + qsizetype(std::min(start + kItemsPerStatement, round.size())));
-      for (int code : receive(main, chunk, averageCost, purchased))
+      for (int code : receive(main, chunk, averageCost, purchased, categories))
         found.insert(code);
     }
   }
