@@ -2,6 +2,7 @@
 
 #include "accounts/cash_messages.h"
 #include "accounts/cash_receipt.h"
+#include "accounts/party_accounts.h"
 #include "messaging/whatsapp_queue.h"
 #include "posting/document_posting.h"
 #include "shell/rights.h"
@@ -315,21 +316,12 @@ bool deleteCashRow(shell::Session& session, int row, const Confirm& confirm) {
 }
 
 bool offersWhatsApp(store::DataModule& sdata, const CashEntry& entry) {
-  return entry.party == CashParty::Customer &&
-         sdata.companyAdo()
-                 .scalar(QStringLiteral(R"(SELECT "smssystem" FROM "Company")"))
-                 .toInt() == 1;
+  return entry.party == CashParty::Customer && messaging::whatsAppQueueIsOn(sdata);
 }
 
 void queueReceiptForWhatsApp(store::DataModule& sdata, const CashEntry& entry,
                              const SavedCashEntry& saved) {
-  const QString number =
-      sdata.markitingAdo()
-          .scalar(
-              QStringLiteral(R"(SELECT "WhatsAppNo" FROM "Costumers" WHERE "Costumer_id" = :id)"),
-              {{QStringLiteral("id"), entry.partyId}})
-          .toString()
-          .trimmed();
+  const QString number = customerWhatsAppNumber(sdata.markitingAdo(), entry.partyId);
   if (number.isEmpty())
     throw store::Refusal(cashTexts::noWhatsAppNumber);
   const QString company = sdata.companyAdo()

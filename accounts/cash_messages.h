@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messaging/whatsapp_queue.h"
+
 #include <QString>
 
 // The fixed texts of cash entries and the "Payments Entry" window, as the user reads them.
@@ -26,10 +28,9 @@ inline const QString refNoNotWhole =
     QStringLiteral("The Ref No. is written to the salesman's account and must be a whole number.");
 
 // After "Save".
-inline const QString askWhatsApp = QStringLiteral("Send to Customer WhatsApp ");
+inline const QString& askWhatsApp = messaging::whatsAppTexts::askSend;
 inline const QString askPrint = QStringLiteral("Want to Print Receipt");
-inline const QString noWhatsAppNumber =
-    QStringLiteral("WhtatApp Number not define then customer data");
+inline const QString& noWhatsAppNumber = messaging::whatsAppTexts::noNumber;
 
 // Delete.
 inline const QString deleteNotAllowed = QStringLiteral("You cannot delete cash transaction");

@@ -78,6 +78,14 @@ void removeCustomerWhatsAppGroup(store::RecordSet& customers) {
   clearAndSave(customers, {"WhatsAppGroupId"});
 }
 
+QString customerWhatsAppNumber(store::Connection& main, const QVariant& customer) {
+  return main
+      .scalar(QStringLiteral(R"(SELECT "WhatsAppNo" FROM "Costumers" WHERE "Costumer_id" = :id)"),
+              {{QStringLiteral("id"), customer}})
+      .toString()
+      .trimmed();
+}
+
 void checkAreaMayBeDeleted(store::Connection& main, const QVariant& areaId) {
   if (areaId.isNull())
     return;

@@ -26,6 +26,9 @@ void unlinkCustomer(store::RecordSet& suppliers);         // clears `CustomerID`
 void removeCustomerSalesman(store::RecordSet& customers); // clears `salesmanid`, `salesmanname`
 void removeCustomerWhatsAppGroup(store::RecordSet& customers);
 
+// The customer's `WhatsAppNo`, trimmed; empty for a customer without one.
+QString customerWhatsAppNumber(store::Connection& main, const QVariant& customer);
+
 // Refuses to delete an area that customers still belong to.
 void checkAreaMayBeDeleted(store::Connection& main, const QVariant& areaId);
 

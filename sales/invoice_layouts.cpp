@@ -291,7 +291,6 @@ ReportLayout receipt() {
                   {latin("Price"), 15, amount(lineField("Unit_Prince"))},
                   {latin("Disc"), 12, amount(lineField("discamount"))},
                   {latin("Total"), 19, amount(lineField("T_Prince"))}},
-      .totals = {},
   };
   for (const auto& [captionText, name] : {std::pair{"Sub Total", "Total_Amount"},
                                           {"Discount", "totaldiscount"},

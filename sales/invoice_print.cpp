@@ -1,6 +1,7 @@
 #include "sales/invoice_print.h"
 
 #include "reports/amount_in_words.h"
+#include "sales/sales_rules.h"
 
 #include <QDir>
 
@@ -37,8 +38,9 @@ InvoiceReport invoiceReport(store::DataModule& sdata, int invoice, InvoiceLayout
   const store::SqlParameters number{{QStringLiteral("invoice"), invoice}};
   InvoiceReport report{invoiceLayout(layout), {}};
   store::QueryResult header = main.query(
-      QStringLiteral(R"(SELECT m.*, COALESCE(m."pbalance", 0) + COALESCE(m."outstanding", 0) )"
-                     R"(AS "Totalbalance" FROM "Sales_Main" m WHERE m."Sales_Main_Id" = :invoice)"),
+      QStringLiteral(
+          R"(SELECT t.*, %1 AS "Totalbalance" FROM "Sales_Main" t WHERE t."Sales_Main_Id" = :invoice)")
+          .arg(invoiceTotalBalanceSql()),
       number);
   const double netAmount = header.isEmpty() ? 0 : header.value(0, u"Net_Amount").toDouble();
   report.data.rows.emplace(data::header, std::move(header));

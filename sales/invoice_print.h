@@ -1,7 +1,6 @@
 #pragma once
 
-#include "reports/report_data.h"
-#include "reports/report_layout.h"
+#include "reports/printable.h"
 #include "sales/invoice_layouts.h"
 
 #include "store/data_module.h"
@@ -11,10 +10,7 @@
 namespace veltra::sales {
 
 // A saved invoice ready to print: its layout and what fills it.
-struct InvoiceReport {
-  reports::ReportLayout layout;
-  reports::ReportData data;
-};
+using InvoiceReport = reports::Printable;
 
 // The company's invoice layout (`SalesInvoiceType`); none for a value outside 1 to 6, which
 // prints nothing.

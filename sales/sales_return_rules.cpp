@@ -53,6 +53,10 @@ void totalReturnLines(store::DataModule& sdata) {
   header.save(); // the pre-save rule takes off the deduction and adds the tax
 }
 
+QString returnTotalBalanceSql() {
+  return QStringLiteral(R"((COALESCE(t."pbalance", 0) - COALESCE(t."remainingamount", 0)))");
+}
+
 void installSalesReturnRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   RecordSet& headers = returnHeaders(sdata);
@@ -71,7 +75,7 @@ void installSalesReturnRules(shell::Session& session) {
       [](const store::RowReader& row) {
         return row.number(u"pbalance") - row.number(u"remainingamount");
       },
-      QStringLiteral(R"((COALESCE(t."pbalance", 0) - COALESCE(t."remainingamount", 0)))"));
+      returnTotalBalanceSql());
 
   RecordSet& lines = returnLines(sdata);
   lines.onBeforeSave([&sdata](RecordSet& line) { completeReturnLine(sdata, line); });

@@ -9,6 +9,9 @@ namespace veltra::sales {
 // after every line, and the deduction and tax of the header.
 void installSalesReturnRules(shell::Session& session);
 
+// The return's `TotalBalance` (`pbalance` − `remainingamount`) over a header row named `t`.
+QString returnTotalBalanceSql();
+
 // Brings the current return's totals up to its lines: Σ `T_Prince` and Σ `profit`, then the
 // header saved (its pre-save rule takes off the deduction and adds the tax).
 void totalReturnLines(store::DataModule& sdata);

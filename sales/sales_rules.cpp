@@ -151,6 +151,10 @@ SalesSettings SalesSettings::read(store::DataModule& sdata) {
   return settings;
 }
 
+QString invoiceTotalBalanceSql() {
+  return QStringLiteral(R"((COALESCE(t."pbalance", 0) + COALESCE(t."outstanding", 0)))");
+}
+
 void installSalesRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   RecordSet& headers = salesHeaders(session.sdata());
@@ -172,7 +176,7 @@ void installSalesRules(shell::Session& session) {
       [](const store::RowReader& row) {
         return row.number(u"pbalance") + row.number(u"outstanding");
       },
-      QStringLiteral(R"((COALESCE(t."pbalance", 0) + COALESCE(t."outstanding", 0)))"));
+      invoiceTotalBalanceSql());
 
   RecordSet& lines = salesLines(session.sdata());
   lines.onAfterInsert([](RecordSet& line) {

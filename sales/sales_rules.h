@@ -17,6 +17,9 @@ struct SalesSettings {
 // defaults, line arithmetic and price fill, the stock check, header totals and tax.
 void installSalesRules(shell::Session& session);
 
+// The invoice's `Totalbalance` (`pbalance` + `outstanding`) over a header row named `t`.
+QString invoiceTotalBalanceSql();
+
 // Recomputes the current invoice's totals from its lines and saves the header.
 void updateTotal(shell::Session& session);
 

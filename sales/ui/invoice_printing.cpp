@@ -9,10 +9,9 @@
 #include "sales/invoice_print.h"
 #include "sales/sales_record_sets.h"
 #include "sales/ui/sales_screen_messages.h"
+#include "shell/ui/file_choosers.h"
 #include "shell/ui/messages.h"
 
-#include <QDir>
-#include <QStandardPaths>
 
 namespace veltra::sales::ui {
 
@@ -46,10 +45,8 @@ QString saveCurrentInvoicePdf(shell::Session& session) {
   const std::optional<InvoiceReport> report = currentInvoiceReport(session);
   if (!report)
     return {};
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QDir().mkpath(folder);
-  const QString path =
-      invoicePdfPath(folder, salesHeaders(session.sdata()).integer(u"Sales_Main_Id"));
+  const QString path = invoicePdfPath(veltra::ui::documentsFolder(),
+                                      salesHeaders(session.sdata()).integer(u"Sales_Main_Id"));
   reports::writePdf(reports::fillReport(report->layout, report->data), path);
   return path;
 }

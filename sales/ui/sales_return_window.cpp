@@ -7,6 +7,7 @@
 #include "sales/sales_return_rules.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/return_payment_panel.h"
+#include "sales/ui/return_printing.h"
 #include "sales/ui/sales_return_texts.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
@@ -184,12 +185,11 @@ QWidget* SalesReturnWindow::buildButtons() {
   buttons_->addStretch(0);
   buttons_->add(0, returnTexts::exit, [this] { close(); });
 
-  // Printing and the PDF for WhatsApp wait for the report engine.
-  buttons_->add(1, returnTexts::print);
+  buttons_->add(1, returnTexts::print, command(&SalesReturnWindow::printReturn));
   whatsApp_ = new QToolButton(buttons_);
   whatsApp_->setObjectName(QStringLiteral("whatsAppButton"));
   whatsApp_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  whatsApp_->setEnabled(false);
+  connect(whatsApp_, &QToolButton::clicked, this, &SalesReturnWindow::sendReturnToWhatsApp);
   buttons_->addWidget(1, whatsApp_);
   buttons_->add(1, returnTexts::invoiceType);
   buttons_->add(1, returnTexts::invoiceSearch, [this] { Q_EMIT searchWanted(); });
@@ -286,6 +286,20 @@ void SalesReturnWindow::finishReturn() {
   guarded([this] {
     if (prepareReturnPayment(session_))
       payment_->open(headers_.integer(u"Sales_Main_Return_ID"));
+  });
+}
+
+void SalesReturnWindow::printReturn() {
+  guarded([this] {
+    if (salesReturnIsSaved(session_))
+      printCurrentReturn(this, session_);
+  });
+}
+
+void SalesReturnWindow::sendReturnToWhatsApp() {
+  guarded([this] {
+    if (salesReturnIsSaved(session_))
+      sendCurrentReturnToWhatsApp(this, session_);
   });
 }
 
@@ -411,7 +425,9 @@ void SalesReturnWindow::refreshDisplay() {
   for (const QString& caption : {returnTexts::customer, returnTexts::allSalesInvoices,
                                  returnTexts::deleteOne, returnTexts::deleteAll, returnTexts::save})
     buttons_->button(caption)->setEnabled(open);
-  buttons_->button(returnTexts::editInvoice)->setEnabled(saved);
+  for (const QString& caption : {returnTexts::editInvoice, returnTexts::print})
+    buttons_->button(caption)->setEnabled(saved);
+  whatsApp_->setEnabled(saved);
   buttons_->button(returnTexts::showHistory)->setEnabled(!lines_.isEmpty());
 }
 

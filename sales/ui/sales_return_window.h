@@ -42,6 +42,7 @@ public:
   ReturnPaymentPanel* paymentPanel() const { return payment_; }
   CustomerPanel* customerPanel() const { return customers_; }
   QPushButton* button(const QString& caption) const;
+  QToolButton* whatsAppButton() const { return whatsApp_; }
 
   // The commands, as their keys and buttons run them.
   void createReturn();
@@ -53,6 +54,8 @@ public:
   void finishReturn(); // "&Save": the payment panel
   void post();         // the payment panel's "Save"
   void editReturn();
+  void printReturn();
+  void sendReturnToWhatsApp();
   // Adds the current item of the shared item list as a new line of the open return.
   void addItemAsLine();
 

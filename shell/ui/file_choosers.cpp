@@ -1,6 +1,8 @@
 #include "shell/ui/file_choosers.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace veltra::ui {
 
@@ -20,6 +22,12 @@ QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& f
   if (testAnswers)
     return (*testAnswers)(title);
   return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString documentsFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QDir().mkpath(folder);
+  return folder;
 }
 
 } // namespace veltra::ui

@@ -12,6 +12,9 @@ namespace veltra::ui {
 QString chooseFolder(QWidget* parent, const QString& title, const QString& start = {});
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter = {});
 
+// The user's documents folder, where documents are saved as PDF; made when missing.
+QString documentsFolder();
+
 // Lets a test answer the choosers instead of the user: while set, it is given the chooser's
 // title and its answer is taken as the choice; no chooser is shown.
 using FileChoices = std::function<QString(const QString& title)>;

@@ -17,5 +17,6 @@ inline const QString supplierName = QStringLiteral("Supplier Name");
 inline const QString closingInvoice = QStringLiteral("Closing Invoice");
 inline const QString cancel = QStringLiteral("Cancel");
 inline const QString totalAmount = QStringLiteral("Total Amount");
+inline const QString notSaved = QStringLiteral("Invoice not Save");
 
 } // namespace veltra::stock::ui::returnTexts

@@ -1,9 +1,11 @@
 #include "stock/ui/purchase_return_window.h"
 
+#include "reports/ui/report_preview.h"
 #include "shell/ui/messages.h"
 #include "stock/purchase_entry.h"
 #include "stock/purchase_return_entry.h"
 #include "stock/purchase_return_posting.h"
+#include "stock/purchase_return_print.h"
 #include "stock/purchase_return_record_sets.h"
 #include "stock/purchase_return_rules.h"
 #include "stock/ui/bound_field.h"
@@ -164,7 +166,7 @@ QWidget* PurchaseReturnWindow::buildButtons() {
   buttons_->add(0, returnTexts::save, command(&PurchaseReturnWindow::saveReturn));
   buttons_->add(0, returnTexts::edit, command(&PurchaseReturnWindow::editReturn));
   buttons_->add(0, returnTexts::deleteLine, command(&PurchaseReturnWindow::deleteLine));
-  buttons_->add(0, returnTexts::print); // printed once the report layouts exist
+  buttons_->add(0, returnTexts::print, command(&PurchaseReturnWindow::printReturn));
   buttons_->addNavigator(
       0, [this](void (store::RecordSet::*step)()) { guarded([&] { (headers_.*step)(); }); });
   buttons_->addStretch(0);
@@ -344,6 +346,18 @@ void PurchaseReturnWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+void PurchaseReturnWindow::printReturn() {
+  guarded([this] {
+    if (!purchaseReturnIsSaved(session_)) {
+      veltra::ui::showMessage(this, returnTexts::notSaved);
+      return;
+    }
+    const reports::Printable report =
+        purchaseReturnReport(session_.sdata(), headers_.integer(u"Purchase_Main_Return_Id"));
+    reports::ui::showPreview(report.layout, report.data, this);
+  });
+}
+
 void PurchaseReturnWindow::refreshDisplay() {
   const bool saved = purchaseReturnIsSaved(session_);
   const bool open = !headers_.isEmpty() && !saved;
@@ -352,6 +366,7 @@ void PurchaseReturnWindow::refreshDisplay() {
   buttons_->button(returnTexts::save)->setEnabled(!saved);
   buttons_->button(returnTexts::deleteLine)->setEnabled(open);
   buttons_->button(returnTexts::edit)->setEnabled(saved);
+  buttons_->button(returnTexts::print)->setEnabled(!headers_.isEmpty());
   supplier_->setEnabled(open);
 }
 

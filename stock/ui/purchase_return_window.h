@@ -43,6 +43,7 @@ public:
   void closeReturn(); // the closing panel's "Save"
   void editReturn();
   void deleteLine();
+  void printReturn();
   void returnToCashSupplier();
   // The supplier picked in the supplier window ("pur_return"), its current row.
   void supplierChosen(const store::RecordSet& suppliers);

@@ -44,4 +44,19 @@ inline std::vector<QStringList> pdfPageLines(const QString& path) {
   return result;
 }
 
+// The first of `wanted` that `lines` do not show in this order, with anything between them;
+// empty when all are there.
+inline QString firstMissing(const QStringList& lines, const std::vector<const char*>& wanted) {
+  qsizetype at = 0;
+  for (const char* text : wanted) {
+    const QString line = QString::fromUtf8(text);
+    while (at < lines.size() && lines[at] != line)
+      ++at;
+    if (at == lines.size())
+      return line;
+    ++at;
+  }
+  return {};
+}
+
 } // namespace veltra::reports::testing

@@ -16,6 +16,7 @@
 namespace veltra::sales {
 namespace {
 
+using reports::testing::firstMissing;
 using reports::testing::pdfPageLines;
 
 // Lines a page must show, in this order, with anything between them.
@@ -30,20 +31,6 @@ struct LayoutCase {
   std::vector<PageExpectation> expected;
   std::vector<PageExpectation> absent; // lines a page must not show
 };
-
-// Whether `wanted` appear in `lines` in order; the first missing one otherwise.
-QString firstMissing(const QStringList& lines, const std::vector<const char*>& wanted) {
-  qsizetype at = 0;
-  for (const char* text : wanted) {
-    const QString line = QString::fromUtf8(text);
-    while (at < lines.size() && lines[at] != line)
-      ++at;
-    if (at == lines.size())
-      return line;
-    ++at;
-  }
-  return {};
-}
 
 class InvoicePrintTest : public testing::TestWithParam<test::Backend> {
 protected:

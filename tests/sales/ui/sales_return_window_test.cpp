@@ -7,11 +7,15 @@
 #include "sales/ui/sales_return_window.h"
 #include "stock/item_rules.h"
 #include "stock/ui/purchase_entry_bar.h"
+#include "tests/reports/pdf_text.h"
+#include "tests/reports/ui/shown_previews.h"
 #include "tests/sales/ui/sales_window_shop.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace veltra::sales::ui {
@@ -116,7 +120,7 @@ protected:
 TEST_P(SalesReturnWindowTest, AReturnIsTypedSavedAndReopenedFromTheKeyboard) {
   ASSERT_NE(openReturns(), nullptr);
   EXPECT_EQ(focusName(), QStringLiteral("nameBox"));
-  EXPECT_FALSE(returns->button(returnTexts::print)->isEnabled()); // waits for the reports
+  EXPECT_FALSE(returns->button(returnTexts::print)->isEnabled()); // nothing saved to print
   newReturn();
   EXPECT_TRUE(returns->button(returnTexts::allSalesInvoices)->isEnabled());
   chooseCustomer(QStringLiteral("hma"));
@@ -229,6 +233,69 @@ TEST_P(SalesReturnWindowTest, TheCashCustomerIsPaidBackTheWholeNetAmount) {
   EXPECT_EQ(returnHeader().integer(u"Save1"), 1);
   EXPECT_DOUBLE_EQ(number(QStringLiteral(R"(SELECT SUM("CR") FROM "Cash_Transection")")), 50);
   EXPECT_DOUBLE_EQ(customerTotal("cr"), 0);
+}
+
+TEST_P(SalesReturnWindowTest, ASavedReturnIsPrintedAndSentToTheCustomersWhatsApp) {
+  QTemporaryDir home;
+  const QByteArray ownHome = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  ASSERT_NE(openReturns(), nullptr);
+  newReturn();
+  chooseCustomer(QStringLiteral("hma"));
+  returns->entryBar()->barcodeBox()->setFocus();
+  type(QStringLiteral("111"), Qt::Key_Return);
+  type(QStringLiteral("2"), Qt::Key_Return);
+  EXPECT_FALSE(returns->button(returnTexts::print)->isEnabled());
+  EXPECT_FALSE(returns->whatsAppButton()->isEnabled());
+  saveAndPay(QString(), QStringLiteral("30"));
+  ASSERT_EQ(returnHeader().integer(u"Save1"), 1);
+  const int number = returnHeader().integer(u"Sales_Main_Return_ID");
+
+  // Types 1 and 4 preview the A4 and A5 receipts; 3 prints nothing.
+  for (const auto& [invoiceType, previews] : {std::pair{1, 1u}, {3, 1u}, {4, 2u}}) {
+    setCompany(QStringLiteral("SalesInvoiceType"), invoiceType);
+    pressAlt(Qt::Key_P, [&] { return reports::testing::shownPreviews().size() == previews; });
+  }
+  QList<double> paperWidths;
+  for (reports::ui::ReportPreview* preview : reports::testing::shownPreviews())
+    paperWidths << preview->document().paper.width();
+  std::sort(paperWidths.begin(), paperWidths.end());
+  EXPECT_EQ(paperWidths, (QList<double>{148, 210})); // A5 and A4
+
+  const auto queued = [&] {
+    return sdata->companyAdo().query(
+        QStringLiteral(R"(SELECT "WhatsAppNo", "fliename", "sendtype" FROM "WhatsAppSend")"));
+  };
+  const QString pdf =
+      home.filePath(QStringLiteral("Documents/Sales Return Invoice # %1.pdf").arg(number));
+  // The queue switched off: the PDF only.
+  returns->whatsAppButton()->click();
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_FALSE(shown(QStringLiteral("Send to Customer WhatsApp ")));
+  EXPECT_EQ(queued().rowCount(), 0);
+
+  setCompany(QStringLiteral("smssystem"), 1);
+  sql(QStringLiteral(R"(UPDATE "Costumers" SET "WhatsAppNo" = ' 030012 ')"));
+  returns->whatsAppButton()->click();
+  EXPECT_TRUE(shown(QStringLiteral("Send to Customer WhatsApp ")));
+  EXPECT_TRUE(shown(QStringLiteral("WhtatApp Number not define then customer data")));
+  EXPECT_EQ(queued().rowCount(), 0);
+
+  sql(QStringLiteral(R"(UPDATE "Costumers" SET "WhatsAppNo" = ' 0300123 ')"));
+  returns->whatsAppButton()->click();
+  EXPECT_TRUE(shown(QStringLiteral("Sended to WhatsApp")));
+  const store::QueryResult rows = queued();
+  ASSERT_EQ(rows.rowCount(), 1);
+  EXPECT_EQ(rows.value(0, 0).toString(), QStringLiteral("0300123@c.us"));
+  EXPECT_EQ(rows.value(0, 1).toString(), pdf);
+  EXPECT_TRUE(rows.value(0, 2).isNull());
+  qputenv("HOME", ownHome);
+  const std::vector<QStringList> pages = reports::testing::pdfPageLines(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Sales Return"))) << pages[0].join(u'\n').toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1 of 1"))); // type 4: the A5 receipt
+  for (reports::ui::ReportPreview* preview : reports::testing::shownPreviews())
+    preview->close();
 }
 
 TEST_P(SalesReturnWindowTest, TheSearchWindowFindsAReturnByNumberAndFiltersByCustomer) {

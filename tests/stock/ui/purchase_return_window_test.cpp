@@ -4,6 +4,7 @@
 #include "stock/ui/purchase_return_closing_panel.h"
 #include "stock/ui/purchase_return_sources.h"
 #include "stock/ui/purchase_return_window.h"
+#include "tests/reports/ui/shown_previews.h"
 #include "tests/stock/ui/purchase_window_shop.h"
 
 #include <QPushButton>
@@ -78,6 +79,9 @@ TEST_P(PurchaseReturnWindowTest, AReturnIsTypedClosedEditedAndClosedAgainFromThe
   EXPECT_FALSE(returnWindow->button(QStringLiteral("Print"))->isEnabled());
   createReturn();
   EXPECT_EQ(returns().text(u"Suplier_Name"), QStringLiteral("Cash Supplier"));
+  returnWindow->button(QStringLiteral("Print"))->click();
+  EXPECT_TRUE(shown(QStringLiteral("Invoice not Save")));
+  EXPECT_TRUE(reports::testing::shownPreviews().empty());
 
   // "apple" finds "Red apple" and "apple pie"; Down, then Enter takes the first.
   type(QStringLiteral("apple"));
@@ -126,6 +130,14 @@ TEST_P(PurchaseReturnWindowTest, AReturnIsTypedClosedEditedAndClosedAgainFromThe
   close(QStringLiteral("0"), QStringLiteral("8"));
   EXPECT_DOUBLE_EQ(stock(apple), before - 2);
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Cash_Transection")")), 1);
+
+  // A closed return previews.
+  returnWindow->button(QStringLiteral("Print"))->click();
+  const std::vector<reports::ui::ReportPreview*> previews = reports::testing::shownPreviews();
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(previews[0]->pageCount(), 1);
+  EXPECT_TRUE(previews[0]->document().pages[0].lines().contains(QStringLiteral("Purchase Return")));
+  previews[0]->close();
 }
 
 TEST_P(PurchaseReturnWindowTest, LinesComeFromTheChosenPurchaseInvoice) {
