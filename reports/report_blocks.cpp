@@ -30,6 +30,31 @@ Band detailBand(const std::vector<Column>& columns, double height, double pointS
   return band;
 }
 
+Band columnTotalsBand(BandKind kind, const std::vector<Column>& columns,
+                      const std::vector<Expression>& totals, const QString& caption,
+                      double height, double pointSize) {
+  Band band{kind, height, {}};
+  double x = 0;
+  double captionWidth = -1;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const Column& column = columns[i];
+    if (i < totals.size() && !totals[i].isEmpty()) {
+      if (captionWidth < 0)
+        captionWidth = x;
+      const TextStyle style{.pointSize = pointSize, .bold = true, .alignment = column.alignment};
+      band.elements.push_back(column.mask.isEmpty()
+                                  ? text(x, 0, column.width, height, totals[i], style)
+                                  : masked(x, 0, column.width, height, totals[i], column.mask,
+                                           style));
+    }
+    x += column.width;
+  }
+  band.elements.push_back(text(0, 0, std::max(captionWidth, 0.0), height, caption,
+                               {.pointSize = pointSize, .bold = true}));
+  band.elements.push_back(line(0, 0, x));
+  return band;
+}
+
 void addCaptioned(std::vector<ReportElement>& elements, double x, double y, double captionWidth,
                   double valueWidth, double height, const QString& caption,
                   const ReportElement& value) {

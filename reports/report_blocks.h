@@ -8,10 +8,10 @@ namespace veltra::reports {
 
 // One column of a list: its heading, width and what each record shows in it.
 struct Column {
-  QString caption;
+  QString caption{};
   double width = 20;
-  Expression value;
-  QString mask; // empty: the value as it stands
+  Expression value{};
+  QString mask{}; // empty: the value as it stands
   Qt::Alignment alignment = Qt::AlignLeft;
 };
 
@@ -19,6 +19,12 @@ struct Column {
 Band columnHeaderBand(const std::vector<Column>& columns, double height, double pointSize);
 // One record's row of the same columns.
 Band detailBand(const std::vector<Column>& columns, double height, double pointSize);
+
+// A row of totals under columns laid out as above: `totals[i]`, when not empty, under column
+// i with its mask; the caption in the space left of the first total. Ruled above.
+Band columnTotalsBand(BandKind kind, const std::vector<Column>& columns,
+                      const std::vector<Expression>& totals, const QString& caption,
+                      double height, double pointSize);
 
 // A caption and its value side by side, appended to `elements`: `Invoice No.  1042`.
 void addCaptioned(std::vector<ReportElement>& elements, double x, double y, double captionWidth,

@@ -70,18 +70,23 @@ bool filterItemsByWords(store::RecordSet& items, const QString& typed) {
   return true;
 }
 
-ItemTotals itemTotals(store::Connection& main, const store::RecordSet& items,
-                      const QString& filter) {
+store::SqlCondition itemFilterCondition(store::Connection& main, const store::RecordSet& items,
+                                        const QString& filter) {
   const store::FilterColumnResolver resolve = items.filterResolver();
   const store::FilterExpression expression = store::FilterExpression::parse(
       filter, [&resolve](QStringView name) -> std::optional<store::FilterColumn> {
         std::optional<store::FilterColumn> column = resolve(name);
         if (column && column->sqlExpression.isEmpty())
           throw store::FilterError(
-              QStringLiteral("%1 cannot be summed by the database.").arg(column->name));
+              QStringLiteral("%1 cannot be read by the database.").arg(column->name));
         return column;
       });
-  const store::SqlCondition condition = expression.toSql(main.engine(), QStringLiteral("f"));
+  return expression.toSql(main.engine(), QStringLiteral("f"));
+}
+
+ItemTotals itemTotals(store::Connection& main, const store::RecordSet& items,
+                      const QString& filter) {
+  const store::SqlCondition condition = itemFilterCondition(main, items, filter);
   const store::QueryResult result = main.query(
       QStringLiteral(
           R"(SELECT SUM(COALESCE(t."Qty", 0)), SUM(COALESCE(t."Qty", 0) * COALESCE(t."Unit_Prince", 0)) )"

@@ -33,6 +33,11 @@ void filterItemsByName(store::RecordSet& items, const QString& typed);
 void filterItemsByCode(store::RecordSet& items, const QString& typed);
 bool filterItemsByWords(store::RecordSet& items, const QString& typed);
 
+// The condition a filter of the item record set puts on "Stock" rows named `t`, for the
+// database. Throws store::FilterError for a filter the database cannot evaluate.
+store::SqlCondition itemFilterCondition(store::Connection& main, const store::RecordSet& items,
+                                        const QString& filter);
+
 // Σ `Qty` and Σ `Totalamountpur` (quantity times cost) of the items a filter of the item
 // record set selects, summed by the database.
 struct ItemTotals {

@@ -2,7 +2,10 @@
 
 #include "shell/rights.h"
 #include "shell/ui/messages.h"
+#include "reports/ui/report_preview.h"
+#include "reports/ui/spreadsheet_opening.h"
 #include "stock/item_filters.h"
+#include "stock/item_list_reports.h"
 #include "stock/item_quantities.h"
 #include "stock/ui/grids.h"
 #include "stock/ui/keyboard.h"
@@ -119,41 +122,38 @@ QWidget* AllItemsTab::makeCommands() {
   QPushButton* remove = button(QStringLiteral("Delete Item"), "deleteItem");
   QPushButton* removeZero = button(QStringLiteral("Del All  Zero Qty"), "deleteZeroItems");
   QPushButton* total = button(QStringLiteral("Total"), "total");
-  // Printing and export come with the reports.
-  QPushButton* print = button(QStringLiteral("Print"), "print");
+  print_ = button(QStringLiteral("Print"), "print");
   QPushButton* priceList = button(QStringLiteral("Print Price List"), "printPriceList");
-  QPushButton* exportList = button(QStringLiteral("Export"), "export");
-  for (QPushButton* later : {print, priceList, exportList})
-    later->setEnabled(false);
-  auto* retail = new QCheckBox(QStringLiteral("Retail Price List"), box);
-  auto* wholesale = new QCheckBox(QStringLiteral("Wholesale Price List"), box);
-  auto* quantity = new QCheckBox(QStringLiteral("Quantity"), box);
-  auto* percent = new QLineEdit(QStringLiteral("0"), box);
-  percent->setMaximumWidth(60);
-  percent->setValidator(new veltra::ui::NumberValidator(false, percent));
-  auto* increase = new QRadioButton(QStringLiteral("Increase"), box);
+  export_ = button(QStringLiteral("Export"), "export");
+  retail_ = new QCheckBox(QStringLiteral("Retail Price List"), box);
+  wholesale_ = new QCheckBox(QStringLiteral("Wholesale Price List"), box);
+  quantity_ = new QCheckBox(QStringLiteral("Quantity"), box);
+  for (QCheckBox* column : {retail_, wholesale_, quantity_})
+    column->setChecked(true);
+  percent_ = new QLineEdit(QStringLiteral("0"), box);
+  percent_->setObjectName(QStringLiteral("percent"));
+  percent_->setMaximumWidth(60);
+  percent_->setValidator(new veltra::ui::NumberValidator(false, percent_));
+  increase_ = new QRadioButton(QStringLiteral("Increase"), box);
   auto* decrease = new QRadioButton(QStringLiteral("Decrease"), box);
-  increase->setChecked(true);
-  for (QWidget* later :
-       std::initializer_list<QWidget*>{retail, wholesale, quantity, percent, increase, decrease})
-    later->setEnabled(false);
+  increase_->setChecked(true);
   totalQuantity_ = new QLabel(box);
   totalQuantity_->setObjectName(QStringLiteral("totalQuantity"));
   totalValue_ = new QLabel(box);
   totalValue_->setObjectName(QStringLiteral("totalValue"));
 
-  layout->addWidget(print, 0, 0);
+  layout->addWidget(print_, 0, 0);
   layout->addWidget(priceList, 0, 1);
-  layout->addWidget(retail, 0, 2);
-  layout->addWidget(wholesale, 0, 3);
-  layout->addWidget(quantity, 0, 4);
+  layout->addWidget(retail_, 0, 2);
+  layout->addWidget(wholesale_, 0, 3);
+  layout->addWidget(quantity_, 0, 4);
   layout->addWidget(new QLabel(QStringLiteral("%"), box), 0, 5);
-  layout->addWidget(percent, 0, 6);
-  layout->addWidget(increase, 0, 7);
+  layout->addWidget(percent_, 0, 6);
+  layout->addWidget(increase_, 0, 7);
   layout->addWidget(decrease, 0, 8);
   layout->addWidget(remove, 1, 0);
   layout->addWidget(removeZero, 1, 1);
-  layout->addWidget(exportList, 1, 2);
+  layout->addWidget(export_, 1, 2);
   layout->addWidget(total, 1, 3);
   layout->addWidget(new QLabel(QStringLiteral("Qty"), box), 1, 4, Qt::AlignRight);
   layout->addWidget(totalQuantity_, 1, 5, 1, 2);
@@ -173,6 +173,9 @@ QWidget* AllItemsTab::makeCommands() {
     });
   });
   connect(total, &QPushButton::clicked, this, &AllItemsTab::showTotals);
+  connect(print_, &QPushButton::clicked, this, &AllItemsTab::printStockList);
+  connect(export_, &QPushButton::clicked, this, &AllItemsTab::exportList);
+  connect(priceList, &QPushButton::clicked, this, &AllItemsTab::printPriceList);
   return box;
 }
 
@@ -185,9 +188,52 @@ void AllItemsTab::showTotals() {
   });
 }
 
+store::SqlCondition AllItemsTab::listedItems() const {
+  const store::RecordSet& items = session_.sdata().items();
+  return itemFilterCondition(session_.sdata().markitingAdo(), items, items.filter());
+}
+
+void AllItemsTab::printStockList() {
+  run([this] {
+    const reports::Printable report = stockListReport(session_.sdata(), listedItems());
+    reports::ui::showPreview(report.layout, report.data, window());
+  });
+}
+
+void AllItemsTab::exportList() {
+  run([this] {
+    const store::SqlCondition items = listedItems();
+    reports::ui::exportToSpreadsheet(
+        reports::SpreadsheetTemplate::Stock,
+        session_.sdata().markitingAdo().query(
+            QStringLiteral(R"(SELECT t.* FROM "Stock" t WHERE %1 ORDER BY t."Arabic_Name")")
+                .arg(items.sql),
+            items.parameters));
+  });
+}
+
+void AllItemsTab::printPriceList() {
+  run([this] {
+    const PriceListChoice choice{.percent = store::asNumber(percent_->text()),
+                                 .increase = increase_->isChecked(),
+                                 .retail = retail_->isChecked(),
+                                 .wholesale = wholesale_->isChecked(),
+                                 .quantity = quantity_->isChecked()};
+    const reports::Printable report =
+        priceListReport(session_.sdata(), {QStringLiteral("1 = 1"), {}}, choice);
+    // The item window steps aside while the list is looked at.
+    QWidget* items = window();
+    reports::ui::ReportPreview* preview = reports::ui::showPreview(report.layout, report.data);
+    items->hide();
+    connect(preview, &QObject::destroyed, items, &QWidget::show);
+  });
+}
+
 void AllItemsTab::applyRights() {
   const bool costs = session_.has(shell::rights::purchasePrice);
   showColumns(grid_, {QStringLiteral("Qty"), QStringLiteral("Unit_Prince")}, costs);
+  print_->setEnabled(costs);
+  export_->setEnabled(costs);
 }
 
 void AllItemsTab::run(const std::function<void()>& command) {

@@ -2,9 +2,9 @@
 #include "reports/spreadsheet_export.h"
 
 #include "tests/reports/report_fixtures.h"
+#include "tests/reports/workbook_text.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,14 +13,6 @@ namespace veltra::reports {
 namespace {
 
 using namespace testing;
-
-// The XML of the workbook's first sheet and of its shared strings.
-QString workbookPart(const QString& path, const char* part) {
-  QProcess unzip;
-  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QString::fromLatin1(part)});
-  unzip.waitForFinished(30000);
-  return QString::fromUtf8(unzip.readAllStandardOutput());
-}
 
 TEST(SpreadsheetExport, RowsBecomeTypedCellsUnderTheTitleAndHeadings) {
   const store::QueryResult rows =

@@ -1,17 +1,17 @@
-#include "reports/ui/report_preview.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/payment_panel.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "shell/rights.h"
 #include "tests/reports/pdf_text.h"
+#include "tests/reports/ui/shown_previews.h"
+#include "tests/reports/workbook_text.h"
 #include "tests/sales/ui/sales_window_shop.h"
+#include "tests/support/opened_urls.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -25,16 +25,6 @@ namespace veltra::sales::ui {
 namespace {
 
 // Stands in for the desktop's program: records what it was asked to open.
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
-public:
-  QList<QUrl> urls;
-
-public Q_SLOTS:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
 class SalesWindowTest : public SalesWindowShop {
 protected:
   void SetUp() override {
@@ -481,34 +471,24 @@ TEST_P(SalesWindowTest, ASavedInvoiceIsPreviewedFromTheQuestionAndF10AndSavedAsP
   EXPECT_TRUE(window->previewTick()->isEnabled());
   window->previewTick()->setChecked(true);
 
-  const auto previews = [] {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::count_if(windows.begin(), windows.end(), [](QWidget* shown) {
-      return qobject_cast<reports::ui::ReportPreview*>(shown) && shown->isVisible();
-    });
-  };
+  const auto previews = [] { return reports::testing::shownPreviews().size(); };
   payAndSave();
   EXPECT_TRUE(shown(QStringLiteral("Print Invoice ")));
-  EXPECT_EQ(previews(), 1);
+  EXPECT_EQ(previews(), 1u);
   QApplication::setActiveWindow(window);
   window->entryBar()->nameBox()->setFocus();
   press(Qt::Key_F10);
-  EXPECT_EQ(previews(), 2);
+  EXPECT_EQ(previews(), 2u);
   EXPECT_EQ(answers.shown.count(QStringLiteral("Invoice not save")), 1);
 
   // "Export" opens the lines' workbook with the desktop's program (caught here).
-  UrlCatcher opened;
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+  test::OpenedUrls opened;
   window->button(QStringLiteral("Export"))->click();
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(opened.urls.size(), 1);
   EXPECT_EQ(QFileInfo(opened.urls[0].toLocalFile()).fileName(),
             QStringLiteral("SalesInvoiceTMP.xlsx"));
-  QProcess unzip;
-  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), opened.urls[0].toLocalFile(),
-                                        QStringLiteral("xl/sharedStrings.xml")});
-  unzip.waitForFinished();
-  EXPECT_TRUE(unzip.readAllStandardOutput().contains("Red apple"));
+  EXPECT_TRUE(reports::testing::workbookPart(opened.urls[0].toLocalFile(), "xl/sharedStrings.xml")
+                  .contains(QStringLiteral("Red apple")));
 
   QTemporaryDir home;
   const QByteArray ownHome = qgetenv("HOME");
@@ -530,4 +510,3 @@ INSTANTIATE_TEST_SUITE_P(Backends, SalesWindowTest, testing::ValuesIn(test::nati
 } // namespace
 } // namespace veltra::sales::ui
 
-#include "sales_window_test.moc"

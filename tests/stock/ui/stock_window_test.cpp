@@ -3,7 +3,10 @@
 #include "stock/ui/all_items_tab.h"
 #include "stock/ui/item_fields_tab.h"
 #include "stock/ui/stock_window.h"
+#include "tests/reports/ui/shown_previews.h"
+#include "tests/reports/workbook_text.h"
 #include "tests/stock/ui/stock_windows_shop.h"
+#include "tests/support/opened_urls.h"
 
 #include <QLabel>
 #include <QStyledItemDelegate>
@@ -86,6 +89,67 @@ TEST_P(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
   EXPECT_TRUE(grid->isColumnHidden(3));
   EXPECT_TRUE(grid->isColumnHidden(4));
   EXPECT_FALSE(grid->isColumnHidden(5));
+  // The stock list and its export show costs; the price list does not.
+  EXPECT_FALSE(button(grid->window(), QStringLiteral("Print"))->isEnabled());
+  EXPECT_FALSE(button(grid->window(), QStringLiteral("Export"))->isEnabled());
+  EXPECT_TRUE(button(grid->window(), QStringLiteral("Print Price List"))->isEnabled());
+}
+
+TEST_P(StockWindowTest, TheListPrintsAndExportsAsFilteredAndThePriceListTakesThePercent) {
+  sql(QStringLiteral(R"(UPDATE "Stock" SET "Sales_Price" = "Unit_Prince" * 2, )"
+                     R"("wholesaleprice" = "Unit_Prince" * 2, "Main_Catagory_id" = 1, )"
+                     R"("Main_Catagory_Name" = 'Fruit', "menufacturer_name" = 'Orchard')"));
+  StockWindow* stock = openStock();
+  stock->tabs()->setCurrentIndex(1);
+  child<QLineEdit>(stock, "nameSearch")->setFocus();
+  type(QStringLiteral("red"));
+
+  const auto previewLines = [] {
+    const std::vector<reports::ui::ReportPreview*> previews = reports::testing::shownPreviews();
+    EXPECT_EQ(previews.size(), 1u);
+    QStringList lines = previews.empty() ? QStringList() : previews[0]->document().pages[0].lines();
+    for (reports::ui::ReportPreview* preview : previews)
+      preview->close();
+    return lines;
+  };
+  button(stock, QStringLiteral("Print"))->click();
+  QStringList lines = previewLines();
+  for (const char* line : {"Stock Report", "S/No Item Code Item Name Qty P_Price Sale Price T_Amount S_Total",
+                           "Fruit", "3 Red pear 3 1.00 2.00 3.00 6.00",
+                           "1 Red apple 10 2.00 4.00 20.00 40.00",
+                           "2 apple red big 0.5 4.00 8.00 2.00 4.00", "Total 13.5 25.00 50.00",
+                           "Page 1 of 1"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& shown) { return shown.endsWith(QString::fromUtf8(line)); }))
+        << line << " in:\n" << lines.join(u'\n').toStdString();
+  EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("green pear")));
+
+  test::OpenedUrls opened;
+  button(stock, QStringLiteral("Export"))->click();
+  ASSERT_EQ(opened.urls.size(), 1);
+  const QString texts =
+      reports::testing::workbookPart(opened.urls[0].toLocalFile(), "xl/sharedStrings.xml");
+  EXPECT_TRUE(texts.contains(QStringLiteral("Red pear")));
+  EXPECT_FALSE(texts.contains(QStringLiteral("green pear")));
+
+  // Every item, 10 % off, without the quantity column; the item window steps aside meanwhile.
+  auto* percent = child<QLineEdit>(stock, "percent");
+  percent->setFocus();
+  percent->selectAll();
+  type(QStringLiteral("10"));
+  button(stock, QStringLiteral("Decrease"))->click();
+  button(stock, QStringLiteral("Quantity"))->click();
+  button(stock, QStringLiteral("Print Price List"))->click();
+  EXPECT_FALSE(stock->isVisible());
+  lines = previewLines();
+  for (const char* line : {"Price List", "S/No Menufacturer Item code Item Name Wholesale Price Retial Price",
+                           "Fruit", "Orchard 4 green pear 2.7 2.7", "Total 15.3 15.3",
+                           "Page # 1"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& shown) { return shown.endsWith(QString::fromUtf8(line)); }))
+        << line << " in:\n" << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return stock->isVisible(); }));
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
 TEST_P(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
