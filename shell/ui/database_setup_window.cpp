@@ -2,7 +2,6 @@
 
 #include "accounts/ui/field_editors.h"
 #include "shell/setup_texts.h"
-#include "shell/ui/settings_editors.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,22 +18,20 @@ namespace texts = setupTexts;
 using Kind = accounts::FieldEditors::Kind;
 
 DatabaseSetupWindow::DatabaseSetupWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
-  setWindowTitle(texts::databaseSetupCaption);
+    : SettingsDialog(session, texts::databaseSetupCaption, parent) {
   setObjectName(QStringLiteral("databaseSetupWindow"));
-  editors_ = makeSettingsEditors(session_.sdata(), this);
 
   auto* kinds = new QGridLayout;
   accounts::addFieldRow(
       kinds, 0, 0, texts::databaseType,
-      addChoiceBox(*editors_, QStringLiteral("databasetype"), texts::databaseKinds));
+      addChoiceBox(editors(), QStringLiteral("databasetype"), texts::databaseKinds));
   auto* nextStart = new QLabel(texts::nextStart, this);
   nextStart->setObjectName(QStringLiteral("nextStartNote"));
   nextStart->setWordWrap(true);
   kinds->addWidget(nextStart, 1, 0, 1, 2);
   accounts::addFieldRow(
       kinds, 2, 0, texts::salesScreenType,
-      addChoiceBox(*editors_, QStringLiteral("SalesScreenType"), texts::salesScreenTypes));
+      addChoiceBox(editors(), QStringLiteral("SalesScreenType"), texts::salesScreenTypes));
 
   auto* operations = new QHBoxLayout;
   for (const QString& caption : {texts::zeroQuantities, texts::updateQuantities}) {
@@ -58,14 +55,14 @@ DatabaseSetupWindow::DatabaseSetupWindow(Session& session, QWidget* parent)
 QWidget* DatabaseSetupWindow::buildServerGroup() {
   auto* group = new QGroupBox(texts::serverParameters, this);
   auto* grid = new QGridLayout(group);
-  QLineEdit* server = editors_->lineEdit(QStringLiteral("server"), Kind::Text);
+  QLineEdit* server = editors().lineEdit(QStringLiteral("server"), Kind::Text);
   server->setToolTip(texts::serverHint);
   accounts::addFieldRow(grid, 0, 0, texts::server, server);
   accounts::addFieldRow(grid, 1, 0, texts::database,
-                        editors_->lineEdit(QStringLiteral("database"), Kind::Text));
+                        editors().lineEdit(QStringLiteral("database"), Kind::Text));
   accounts::addFieldRow(grid, 2, 0, texts::userName,
-                        editors_->lineEdit(QStringLiteral("sqlusername"), Kind::Text));
-  QLineEdit* password = editors_->lineEdit(QStringLiteral("password"), Kind::Text);
+                        editors().lineEdit(QStringLiteral("sqlusername"), Kind::Text));
+  QLineEdit* password = editors().lineEdit(QStringLiteral("password"), Kind::Text);
   // Shown as stars, and never copied out of the box.
   password->setEchoMode(QLineEdit::Password);
   password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -87,16 +84,6 @@ QWidget* DatabaseSetupWindow::buildDocumentNumbersGroup() {
   grid->addWidget(new QPushButton(texts::ok, group), 0, column);
   group->setEnabled(false);
   return group;
-}
-
-void DatabaseSetupWindow::showEvent(QShowEvent* event) {
-  rereadSettings(this, session_.sdata());
-  QDialog::showEvent(event);
-}
-
-void DatabaseSetupWindow::done(int result) {
-  if (saveSettings(this, *editors_, session_.sdata()))
-    QDialog::done(result);
 }
 
 } // namespace veltra::shell

@@ -1,16 +1,6 @@
 #pragma once
 
-#include "shell/session.h"
-
-#include <QDialog>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace veltra::accounts {
-class FieldEditors;
-}
+#include "shell/ui/settings_editors.h"
 
 namespace veltra::shell {
 
@@ -19,23 +9,15 @@ namespace veltra::shell {
 // so a new kind or server takes effect at the next start, as the window says. Closing it
 // saves the settings row. The maintenance operations' controls stay disabled until those
 // operations exist.
-class DatabaseSetupWindow : public QDialog {
+class DatabaseSetupWindow : public SettingsDialog {
   Q_OBJECT
 
 public:
   explicit DatabaseSetupWindow(Session& session, QWidget* parent = nullptr);
 
-  void done(int result) override;
-
-protected:
-  void showEvent(QShowEvent* event) override;
-
 private:
   QWidget* buildServerGroup();
   QWidget* buildDocumentNumbersGroup();
-
-  Session& session_;
-  accounts::FieldEditors* editors_ = nullptr;
 };
 
 } // namespace veltra::shell

@@ -2,7 +2,6 @@
 
 #include "accounts/ui/field_editors.h"
 #include "shell/setup_texts.h"
-#include "shell/ui/settings_editors.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,28 +12,16 @@ namespace veltra::shell {
 namespace texts = setupTexts;
 
 InvoiceTypeWindow::InvoiceTypeWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
-  setWindowTitle(texts::invoiceTypeCaption);
+    : SettingsDialog(session, texts::invoiceTypeCaption, parent) {
   setObjectName(QStringLiteral("invoiceTypeWindow"));
-  editors_ = makeSettingsEditors(session_.sdata(), this);
   auto* grid = new QGridLayout(this);
   accounts::addFieldRow(
       grid, 0, 0, texts::salesInvoiceType,
-      addChoiceBox(*editors_, QStringLiteral("SalesInvoiceType"), texts::invoiceTypeWindowChoices));
+      addChoiceBox(editors(), QStringLiteral("SalesInvoiceType"), texts::invoiceTypeWindowChoices));
   auto* ext = new QPushButton(texts::ext, this);
   ext->setAutoDefault(false);
   connect(ext, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(ext, 1, 1, Qt::AlignRight);
-}
-
-void InvoiceTypeWindow::showEvent(QShowEvent* event) {
-  rereadSettings(this, session_.sdata());
-  QDialog::showEvent(event);
-}
-
-void InvoiceTypeWindow::done(int result) {
-  if (saveSettings(this, *editors_, session_.sdata()))
-    QDialog::done(result);
 }
 
 void showInvoiceTypeWindow(Session& session, QWidget* documentWindow) {

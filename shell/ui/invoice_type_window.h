@@ -1,31 +1,16 @@
 #pragma once
 
-#include "shell/session.h"
-
-#include <QDialog>
-
-namespace veltra::accounts {
-class FieldEditors;
-}
+#include "shell/ui/settings_editors.h"
 
 namespace veltra::shell {
 
 // "InvoiceType": the layout sales invoices and returns print on (`SalesInvoiceType`).
 // "Ext", like any other way of closing it, saves the settings row.
-class InvoiceTypeWindow : public QDialog {
+class InvoiceTypeWindow : public SettingsDialog {
   Q_OBJECT
 
 public:
   explicit InvoiceTypeWindow(Session& session, QWidget* parent = nullptr);
-
-  void done(int result) override;
-
-protected:
-  void showEvent(QShowEvent* event) override;
-
-private:
-  Session& session_;
-  accounts::FieldEditors* editors_ = nullptr;
 };
 
 // Opens "InvoiceType" over a document window, modally; the window is made once per

@@ -47,4 +47,19 @@ bool saveSettings(QWidget* window, accounts::FieldEditors& editors, store::DataM
   return true;
 }
 
+SettingsDialog::SettingsDialog(Session& session, const QString& caption, QWidget* parent)
+    : QDialog(parent), session_(session), editors_(makeSettingsEditors(session.sdata(), this)) {
+  setWindowTitle(caption);
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+  rereadSettings(this, session_.sdata());
+  QDialog::showEvent(event);
+}
+
+void SettingsDialog::done(int result) {
+  if (saveSettings(this, *editors_, session_.sdata()))
+    QDialog::done(result);
+}
+
 } // namespace veltra::shell

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "accounts/ui/field_editors.h"
+#include "shell/session.h"
 #include "shell/setup_texts.h"
 #include "store/data_module.h"
+
+#include <QDialog>
 
 class QComboBox;
 class QWidget;
@@ -25,5 +28,24 @@ void rereadSettings(QWidget* window, store::DataModule& sdata);
 // closes. False, with the refusal or the database's error shown, when the window is to stay
 // open for the user to mend the value.
 bool saveSettings(QWidget* window, accounts::FieldEditors& editors, store::DataModule& sdata);
+
+// A small window of settings: it reads the row again as it opens, and closing it by any
+// means saves the row, or keeps it open while a value is refused.
+class SettingsDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  SettingsDialog(Session& session, const QString& caption, QWidget* parent);
+  void done(int result) override;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  accounts::FieldEditors& editors() { return *editors_; }
+  Session& session() { return session_; }
+
+private:
+  Session& session_;
+  accounts::FieldEditors* editors_;
+};
 
 } // namespace veltra::shell

@@ -86,6 +86,7 @@ QWidget* SetupWindow::buildPictureGroup() {
     stack->addWidget(label);
     stack->addWidget(box);
     stack->addWidget(chooser, 0, Qt::AlignRight);
+    stack->addStretch(1);
     row->addLayout(stack);
   }
   row->addStretch(1);
