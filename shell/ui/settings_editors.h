@@ -41,7 +41,6 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   accounts::FieldEditors& editors() { return *editors_; }
-  Session& session() { return session_; }
 
 private:
   Session& session_;
