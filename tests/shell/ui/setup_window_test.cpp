@@ -190,6 +190,28 @@ TEST_F(SetupWindowTest, APrinterChosenFromEachListIsStoredWhenTheCloseBoxIsUsed)
   EXPECT_EQ(receipt->currentItem()->text(), test::PrivateCups::receipt);
 }
 
+TEST_F(SetupWindowTest, APrinterNameLongerThanItsColumnIsRefusedAndTheChosenOneStays) {
+  const test::PrivateCups& cups = test::PrivateCups::server();
+  ASSERT_FALSE(HasFailure()) << "no print server";
+  // A queue name may be far longer than the 50 characters of `barcodeprinter`.
+  const QString longName = u"Barcode_Printer_Of_The_Back_Office_Near_The_Store_Room"_s;
+  cups.run(u"lpadmin"_s, {u"-p"_s, longName, u"-E"_s, u"-v"_s, u"file:///dev/null"_s});
+  SetupWindow* setup = openSetup();
+  ASSERT_NE(setup, nullptr);
+  PrinterList* barcode = setup->printerList(u"barcodeprinter"_s);
+  ASSERT_NE(barcode, nullptr);
+  clickPrinter(barcode, test::PrivateCups::office);
+  clickPrinter(barcode, longName);
+  EXPECT_EQ(answers.shown,
+            QStringList{u"\"Barcode Printer\" takes at most 50 characters; \"%1\" has 54."_s.arg(
+                longName)});
+  ASSERT_NE(barcode->currentItem(), nullptr);
+  EXPECT_EQ(barcode->currentItem()->text(), test::PrivateCups::office);
+  EXPECT_TRUE(setup->close());
+  EXPECT_EQ(stored(u"barcodeprinter"_s).toString(), test::PrivateCups::office);
+  cups.run(u"lpadmin"_s, {u"-x"_s, longName});
+}
+
 TEST_F(SetupWindowTest, APictureIsStoredAtOnceAndTheMainWindowShowsIt) {
   SetupWindow* setup = openSetup();
   ASSERT_NE(setup, nullptr);
