@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
@@ -104,6 +105,19 @@ QComboBox* FieldEditors::comboBox(const QString& field,
   return box;
 }
 
+QPlainTextEdit* FieldEditors::textArea(const QString& field) {
+  auto* area = new QPlainTextEdit(page_);
+  area->setObjectName(field);
+  area->setTabChangesFocus(true);
+  connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
+    typed_.insert(area);
+    startEditing();
+  });
+  area->installEventFilter(this);
+  editors_.push_back({area, field, Kind::Text});
+  return area;
+}
+
 QCheckBox* FieldEditors::checkBox(const QString& field, const QString& caption) {
   auto* box = new QCheckBox(caption, page_);
   box->setObjectName(field);
@@ -130,19 +144,24 @@ bool FieldEditors::commit() {
 }
 
 bool FieldEditors::write(const Editor& editor) {
-  auto* edit = qobject_cast<QLineEdit*>(editor.widget);
-  if (!edit)
+  QString text;
+  if (auto* area = qobject_cast<QPlainTextEdit*>(editor.widget)) {
+    text = area->toPlainText();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor.widget)) {
+    if (edit->hasAcceptableInput() == false && edit->validator()) {
+      text = edit->text();
+      edit->validator()->fixup(text);
+      edit->setText(text);
+    }
+    text = edit->text();
+  } else {
     return true;
-  if (edit->hasAcceptableInput() == false && edit->validator()) {
-    QString text = edit->text();
-    edit->validator()->fixup(text);
-    edit->setText(text);
   }
-  const QString text = edit->text();
-  typed_.remove(edit);
+  QWidget* box = editor.widget;
+  typed_.remove(box);
   if (rows_.isEmpty())
     return true;
-  const QString caption = ui::captionOf(edit);
+  const QString caption = ui::captionOf(box);
   const bool ok = run(
       [&] {
         rows_.edit();
@@ -165,8 +184,8 @@ bool FieldEditors::write(const Editor& editor) {
       },
       caption);
   if (!ok) { // the box keeps the typed text for the user to mend
-    typed_.insert(edit);
-    edit->setFocus();
+    typed_.insert(box);
+    box->setFocus();
   }
   return ok;
 }
@@ -193,6 +212,8 @@ void FieldEditors::showCurrentRow() {
       const bool number = field && (field->type == store::ColumnType::Real);
       edit->setText(number ? shownNumber(value) : store::asText(value));
       edit->setCursorPosition(0);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(editor.widget)) {
+      area->setPlainText(store::asText(value));
     } else if (auto* box = qobject_cast<QComboBox*>(editor.widget)) {
       box->setCurrentIndex(value.isNull() ? -1 : box->findData(value.toInt()));
     } else if (auto* check = qobject_cast<QCheckBox*>(editor.widget)) {
@@ -248,6 +269,12 @@ void FieldEditors::moveOn(QWidget* from) {
 }
 
 bool FieldEditors::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* area = qobject_cast<QPlainTextEdit*>(watched)) {
+    // A text area has no editing-finished signal: leaving it writes what was typed.
+    if (event->type() == QEvent::FocusOut && typed_.contains(area) && area->window()->isVisible())
+      commit();
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGridLayout;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace veltra::accounts {
@@ -32,6 +33,8 @@ public:
   QLineEdit* lineEdit(const QString& field, Kind kind);
   // A drop-down of codes shown by name; `choices` fills it afresh (on refreshChoices()).
   QComboBox* comboBox(const QString& field, std::function<std::vector<Choice>()> choices);
+  // A text of several lines: Enter starts a new line, Tab moves on.
+  QPlainTextEdit* textArea(const QString& field);
   // Yes/no, or a real column holding 1 and 0.
   QCheckBox* checkBox(const QString& field, const QString& caption);
   // Where Enter goes from the last editor (or from any editor, when set on it).
@@ -65,7 +68,7 @@ private:
   std::vector<Editor> editors_;
   std::vector<std::pair<QComboBox*, std::function<std::vector<Choice>()>>> choiceLists_;
   QHash<QWidget*, QWidget*> nextAfter_;
-  QSet<QWidget*> typed_; // line edits holding text not yet written
+  QSet<QWidget*> typed_; // text boxes holding text not yet written
   QVariant shownKey_;
   bool showing_ = false;
 };

@@ -51,5 +51,6 @@ inline const QString print = QStringLiteral("F10 Print");
 inline const QString pdf = QStringLiteral("PDF");
 inline const QString preview = QStringLiteral("Preview");
 inline const QString exportLines = QStringLiteral("Export");
+inline const QString invoiceType = QStringLiteral("Invoice Type");
 
 } // namespace veltra::sales::ui::texts

@@ -16,6 +16,7 @@
 #include "sales/ui/totals_panel.h"
 #include "shell/rights.h"
 #include "shell/ui/caps_lock.h"
+#include "shell/ui/invoice_type_window.h"
 #include "shell/ui/messages.h"
 #include "shell/users.h"
 #include "stock/purchase_entry.h"
@@ -231,8 +232,8 @@ QWidget* SalesWindow::buildButtons() {
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
   addButton(later, QStringLiteral("Stock List"), nullptr);
   addButton(later, texts::history, &SalesWindow::showHistory);
-  for (const char* caption : {"Stores Qty", "Invoice Type"})
-    addButton(later, QString::fromLatin1(caption), nullptr);
+  addButton(later, QStringLiteral("Stores Qty"), nullptr);
+  addButton(later, texts::invoiceType, &SalesWindow::chooseInvoiceType);
   addButton(later, texts::exportLines, &SalesWindow::exportLines);
   addButton(later, texts::pdf, &SalesWindow::saveInvoicePdf);
   addButton(later, QStringLiteral("WhatsApp"), nullptr);
@@ -268,6 +269,8 @@ void SalesWindow::newInvoice() {
     entry_->nameBox()->clear();
   });
 }
+
+void SalesWindow::chooseInvoiceType() { shell::showInvoiceTypeWindow(session_, this); }
 
 void SalesWindow::openPayment() {
   guarded([this] {

@@ -65,6 +65,8 @@ public:
   // "F4: History" (F4 in the line grid): the current line's item bought and sold to this
   // customer, for users who may see purchase prices.
   void showHistory();
+  // "Invoice Type": the layout invoices print on, in "InvoiceType".
+  void chooseInvoiceType();
   QCheckBox* previewTick() const { return preview_; }
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 
 #include "shell/ui/login_window.h"
 #include "shell/ui/password_window.h"
+#include "shell/ui/setup_window.h"
 #include "shell/ui/users_window.h"
 #include "store/ui/backup_window.h"
 
@@ -32,6 +33,12 @@ void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, 
                [&session](QWidget* parent) { return new PasswordWindow(session, parent); });
   registry.add(QStringLiteral("Backup Setup"), [&session](QWidget* parent) {
     return new store::BackupWindow(session.sdata(), parent);
+  });
+  registry.add(QStringLiteral("Setup"), [&mainWindow, &session](QWidget* parent) {
+    auto* setup = new SetupWindow(session, parent);
+    QObject::connect(setup, &SetupWindow::settingsSaved, &mainWindow,
+                     &MainWindow::reloadFrontImage);
+    return setup;
   });
 
   QObject::connect(&mainWindow, &MainWindow::firstShown, &mainWindow, [&registry] {

@@ -6,9 +6,9 @@
 
 namespace veltra::shell {
 
-// Registers the shell's windows ("Login", "User and Rights", "Password Change") and wires
-// the sign-in to the main window: shown modally when the main window first appears and
-// modeless from "File > Login".
+// Registers the shell's windows ("Login", "User and Rights", "Password Change", "Backup
+// Setup", "Setup") and wires the sign-in to the main window: shown modally when the main
+// window first appears and modeless from "File > Login".
 void registerShellWindows(ui::WindowRegistry& registry, MainWindow& mainWindow, Session& session);
 
 } // namespace veltra::shell
