@@ -5,6 +5,7 @@
 #include "sales/pos_messages.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
+#include "store/transaction.h"
 
 #include <QDate>
 
@@ -67,10 +68,13 @@ ItemAdded addItemToSale(shell::Session& session, int itemCode) {
     return ItemAdded::ItemNotFound;
   RecordSet& lines = salesLines(sdata);
   lines.save();
+  // The line and the header totals it changes are written together, in one commit.
+  store::Transaction transaction(sdata.markitingAdo());
   if (lines.locate(QStringLiteral("Sub_Catagory_id"), itemCode)) {
     lines.edit();
     lines.setValue(QStringLiteral("Qty"), lines.number(u"Qty") + 1);
     lines.save();
+    transaction.commit();
     return ItemAdded::Added;
   }
   lines.insert();
@@ -88,6 +92,7 @@ ItemAdded addItemToSale(shell::Session& session, int itemCode) {
   lines.setValue(QStringLiteral("menufacturer_name"), item.value(0, u"menufacturer_name"));
   lines.setValue(QStringLiteral("p_price"), item.value(0, u"Unit_Prince"));
   lines.save();
+  transaction.commit();
   return ItemAdded::Added;
 }
 
@@ -95,9 +100,11 @@ bool setLineQuantity(shell::Session& session, int quantity) {
   RecordSet& lines = salesLines(session.sdata());
   if (!saleIsOpen(session) || lines.isEmpty())
     return false;
+  store::Transaction transaction(session.sdata().markitingAdo());
   lines.edit();
   lines.setValue(QStringLiteral("Qty"), quantity);
   lines.save();
+  transaction.commit();
   return true;
 }
 
