@@ -522,8 +522,8 @@ public:
   // What the barcode box does with a scanned code.
   bool scan(const QString& barcode) {
     const std::optional<int> item = veltra::sales::itemWithBarcode(shop_.main(), barcode);
-    return item && veltra::sales::addItemToSale(*shop_.session, *item) ==
-                       veltra::sales::ItemAdded::Added;
+    return item &&
+           veltra::sales::addItemToSale(*shop_.session, *item) == veltra::sales::ItemAdded::Added;
   }
 
 private:
@@ -582,9 +582,9 @@ void bareScanWrites(benchmark::State& state, Engine engine) {
     state.ResumeTiming();
     stopwatch.start();
     veltra::store::Transaction transaction(main);
-    const QVariant item = main.scalar(
-        QStringLiteral(R"(SELECT "Sub_Catagory_id" FROM "Stock" WHERE "Barcode" = :b)"),
-        {{QStringLiteral("b"), barcode}});
+    const QVariant item =
+        main.scalar(QStringLiteral(R"(SELECT "Sub_Catagory_id" FROM "Stock" WHERE "Barcode" = :b)"),
+                    {{QStringLiteral("b"), barcode}});
     main.execute(
         QStringLiteral(
             R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "Unit_Prince", "T_Prince") )"
@@ -646,23 +646,23 @@ void postPosSale(benchmark::State& state, Engine engine) {
 
 #define VELTRA_POS_BENCHMARKS(engine, name)                                                        \
   BENCHMARK_CAPTURE(bareScanWrites, name, engine)                                                  \
-      ->Name("Pos/" #name "/BareScanWrites")                                                      \
+      ->Name("Pos/" #name "/BareScanWrites")                                                       \
       ->Unit(benchmark::kMillisecond)                                                              \
       ->Iterations(300);                                                                           \
   BENCHMARK_CAPTURE(scanAtTheCounter, name##New, engine, false)                                    \
-      ->Name("Pos/" #name "/ScanAddsLine")                                                        \
+      ->Name("Pos/" #name "/ScanAddsLine")                                                         \
       ->Unit(benchmark::kMillisecond)                                                              \
       ->Iterations(300);                                                                           \
   BENCHMARK_CAPTURE(scanAtTheCounter, name##Again, engine, true)                                   \
-      ->Name("Pos/" #name "/ScanRaisesQuantity")                                                  \
+      ->Name("Pos/" #name "/ScanRaisesQuantity")                                                   \
       ->Unit(benchmark::kMillisecond)                                                              \
       ->Iterations(300);                                                                           \
   BENCHMARK_CAPTURE(barePosWrites, name, engine)                                                   \
-      ->Name("Pos/" #name "/BarePosWrites")                                                       \
+      ->Name("Pos/" #name "/BarePosWrites")                                                        \
       ->Unit(benchmark::kMillisecond)                                                              \
       ->Iterations(100);                                                                           \
   BENCHMARK_CAPTURE(postPosSale, name, engine)                                                     \
-      ->Name("Pos/" #name "/Post30LineSale")                                                      \
+      ->Name("Pos/" #name "/Post30LineSale")                                                       \
       ->Unit(benchmark::kMillisecond)                                                              \
       ->Iterations(100)
 VELTRA_POS_BENCHMARKS(Engine::Sqlite, Sqlite);

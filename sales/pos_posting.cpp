@@ -43,17 +43,14 @@ bool postPointOfSaleSale(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   store::Connection& main = sdata.markitingAdo();
   store::RecordSet& headers = salesHeaders(sdata);
-  headers.save();
-  salesLines(sdata).save();
-  if (headers.isEmpty())
+  const std::optional<int> toPost = invoiceToPost(sdata);
+  if (!toPost)
     return false;
-  const int invoice = headers.integer(u"Sales_Main_Id");
+  const int invoice = *toPost;
 
   posting::DocumentPosting posting(main, salesInvoiceDocument(invoice));
-  const std::optional<QueryResult> claimed =
-      posting.claim(0, 1,
-                    {QStringLiteral("Date"), QStringLiteral("Costumer_Id"),
-                     QStringLiteral("Net_Amount")});
+  const std::optional<QueryResult> claimed = posting.claim(
+      0, 1, {QStringLiteral("Date"), QStringLiteral("Costumer_Id"), QStringLiteral("Net_Amount")});
   if (!claimed) {
     headers.rereadCurrentRow();
     return false;

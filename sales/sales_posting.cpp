@@ -203,11 +203,10 @@ bool postInvoice(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   Connection& main = sdata.markitingAdo();
   store::RecordSet& headers = salesHeaders(sdata);
-  headers.save();
-  salesLines(sdata).save();
-  if (headers.isEmpty())
+  const std::optional<int> toPost = invoiceToPost(sdata);
+  if (!toPost)
     return false;
-  const int invoice = headers.integer(u"Sales_Main_Id");
+  const int invoice = *toPost;
   const SalesSettings settings = SalesSettings::read(sdata);
 
   posting::DocumentPosting posting(main, salesInvoiceDocument(invoice));

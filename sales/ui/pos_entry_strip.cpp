@@ -3,6 +3,7 @@
 #include "sales/item_search.h"
 #include "sales/ui/pos_texts.h"
 #include "shell/ui/messages.h"
+#include "stock/ui/keyboard.h"
 #include "store/ui/field_box.h"
 #include "store/ui/record_set_model.h"
 
@@ -19,18 +20,11 @@
 
 namespace veltra::sales::ui {
 
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-} // namespace
-
 PosEntryStrip::PosEntryStrip(shell::Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  const auto box = [&](const char* name, const QString& caption, const QString& hint,
-                       int column) {
+  const auto box = [&](const char* name, const QString& caption, const QString& hint, int column) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setPlaceholderText(hint);
@@ -104,9 +98,8 @@ void PosEntryStrip::filterByName() {
   list_->setVisible(!typed.isEmpty());
   try {
     // The list reads the matching items a page at a time, as it scrolls.
-    session_.sdata().items().setFilter(typed.isEmpty()
-                                           ? QString()
-                                           : nameStartFilter(typed, partial_->isChecked()));
+    session_.sdata().items().setFilter(
+        typed.isEmpty() ? QString() : nameStartFilter(typed, partial_->isChecked()));
   } catch (const store::Error& error) {
     veltra::ui::showMessage(this, error.message());
   }
@@ -143,11 +136,11 @@ bool PosEntryStrip::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
-  if (watched == code_ && isEnter(key)) {
+  if (watched == code_ && stock::ui::isEnter(key)) {
     Q_EMIT codeEntered(code_->text().trimmed());
     return true;
   }
-  if (watched == barcode_ && isEnter(key)) {
+  if (watched == barcode_ && stock::ui::isEnter(key)) {
     Q_EMIT barcodeEntered(barcode_->text());
     return true;
   }
@@ -159,11 +152,11 @@ bool PosEntryStrip::eventFilter(QObject* watched, QEvent* event) {
     list_->setFocus();
     return true;
   }
-  if (watched == list_ && isEnter(key)) {
+  if (watched == list_ && stock::ui::isEnter(key)) {
     chooseFromList();
     return true;
   }
-  if (watched == quantity_ && isEnter(key)) {
+  if (watched == quantity_ && stock::ui::isEnter(key)) {
     enterQuantity();
     return true;
   }

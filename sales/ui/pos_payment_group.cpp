@@ -3,6 +3,7 @@
 #include "sales/sales_record_sets.h"
 #include "sales/ui/pos_texts.h"
 #include "stock/ui/bound_field.h"
+#include "stock/ui/keyboard.h"
 #include "store/money.h"
 #include "store/ui/field_box.h"
 #include "store/ui/floating_panel.h"
@@ -14,12 +15,6 @@
 #include <QRegularExpression>
 
 namespace veltra::sales::ui {
-
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-} // namespace
 
 QString amountText(double amount) {
   return QString::number(double(store::cents(amount)) / 100, 'f', 2)
@@ -89,11 +84,11 @@ bool PosPaymentGroup::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress)
     return QGroupBox::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
-  if (watched == save_ && isEnter(key)) {
+  if (watched == save_ && stock::ui::isEnter(key)) {
     Q_EMIT saveRequested();
     return true;
   }
-  if (watched == cash_ && isEnter(key)) {
+  if (watched == cash_ && stock::ui::isEnter(key)) {
     save_->setFocus();
     return true;
   }
@@ -101,7 +96,7 @@ bool PosPaymentGroup::eventFilter(QObject* watched, QEvent* event) {
     otherDiscount_->setFocus();
     return true;
   }
-  if (watched == otherDiscount_ && isEnter(key)) {
+  if (watched == otherDiscount_ && stock::ui::isEnter(key)) {
     // Saved through the header rules, which give the new net amount; the change follows it.
     if (stock::ui::commitAndSave(otherDiscount_, {&salesHeaders(session_.sdata())})) {
       showChange();

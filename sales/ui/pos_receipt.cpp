@@ -28,8 +28,8 @@ private:
 
 void printOnDefault(shell::Session& session, InvoiceLayout layout, const QString& posLabel) {
   store::DataModule& sdata = session.sdata();
-  const InvoiceReport report = invoiceReport(
-      sdata, salesHeaders(sdata).integer(u"Sales_Main_Id"), layout, posLabel);
+  const InvoiceReport report =
+      invoiceReport(sdata, salesHeaders(sdata).integer(u"Sales_Main_Id"), layout, posLabel);
   reports::ui::printOnDefaultPrinter(reports::fillReport(report.layout, report.data));
 }
 

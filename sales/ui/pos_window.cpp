@@ -18,6 +18,7 @@
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/grids.h"
+#include "stock/ui/keyboard.h"
 #include "store/opened_set.h"
 #include "store/ui/field_box.h"
 #include "store/ui/floating_panel.h"
@@ -40,11 +41,9 @@ namespace veltra::sales::ui {
 namespace {
 
 constexpr int kNetColumn = 7;
-constexpr QAbstractItemView::EditTriggers kLineEditTriggers =
-    QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-    QAbstractItemView::SelectedClicked;
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+constexpr QAbstractItemView::EditTriggers kLineEditTriggers = QAbstractItemView::AnyKeyPressed |
+                                                              QAbstractItemView::EditKeyPressed |
+                                                              QAbstractItemView::SelectedClicked;
 
 } // namespace
 
@@ -401,12 +400,12 @@ void PosWindow::saveEditedLine() {
 }
 
 bool PosWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers, bool inEditor) {
-  if (key == Qt::Key_Delete) {
+  if (key == Qt::Key_Delete && !inEditor) {
     if (!(modifiers & Qt::ControlModifier))
       deleteOneLine();
     return true;
   }
-  if (isEnter(key)) {
+  if (stock::ui::isEnter(key)) {
     const bool atNet = grid_->currentIndex().column() == kNetColumn;
     saveEditedLine();
     atNet ? entry_->focusLastBox() : entry_->focusBarcode();
@@ -460,7 +459,7 @@ bool PosWindow::eventFilter(QObject* watched, QEvent* event) {
     entry_->focusBarcode();
     return true;
   }
-  if (widget == invoiceBox_ && isEnter(key->key())) {
+  if (widget == invoiceBox_ && stock::ui::isEnter(key->key())) {
     findInvoice();
     return true;
   }

@@ -57,8 +57,8 @@ TEST_P(PosPostingTest, TheSameBarcodeTwiceIsOneLineOfTwoAndTheHeaderFollowsEvery
   scan(QStringLiteral("111"));
   scan(QStringLiteral("222"));
   EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Detial")")), 2);
-  EXPECT_EQ(shop.number(QStringLiteral(
-                R"(SELECT "Qty" FROM "Sales_Detial" WHERE "Sub_Catagory_id" = 1)")),
+  EXPECT_EQ(shop.number(
+                QStringLiteral(R"(SELECT "Qty" FROM "Sales_Detial" WHERE "Sub_Catagory_id" = 1)")),
             2);
   EXPECT_EQ(header("Total_Amount"), 55);
   EXPECT_EQ(header("Net_Amount"), 55);
@@ -114,7 +114,8 @@ TEST_P(PosPostingTest, PostingTakesStockByBarcodeWritesOneCashRowAndClosesTheSal
   EXPECT_FALSE(saleHasLines(shop.session()));
 }
 
-TEST_P(PosPostingTest, EditInvoiceGivesTheStockBackAndRemovesTheCashRowAndPostingAgainWritesAfresh) {
+TEST_P(PosPostingTest,
+       EditInvoiceGivesTheStockBackAndRemovesTheCashRowAndPostingAgainWritesAfresh) {
   scan(QStringLiteral("111"));
   scan(QStringLiteral("111"));
   ASSERT_TRUE(postPointOfSaleSale(shop.session()));
@@ -137,7 +138,8 @@ TEST_P(PosPostingTest, ALineWhoseBarcodeNoItemHasIsSkippedAndOneWithoutBarcodeGo
   // The first item's barcode changed since the sale; the second item never had one.
   shop.main().execute(
       QStringLiteral(R"(UPDATE "Stock" SET "Barcode" = 'new' WHERE "Sub_Catagory_id" = 1)"));
-  shop.main().execute(QStringLiteral(R"(UPDATE "Sales_Detial" SET "barcode" = NULL WHERE "Sub_Catagory_id" = 2)"));
+  shop.main().execute(
+      QStringLiteral(R"(UPDATE "Sales_Detial" SET "barcode" = NULL WHERE "Sub_Catagory_id" = 2)"));
   addItem(3, 5, 1, QString()); // an item with an empty barcode, which the line must not hit
   ASSERT_TRUE(postPointOfSaleSale(shop.session()));
   EXPECT_EQ(shop.itemQuantity(1), 20);
@@ -153,8 +155,9 @@ TEST_P(PosPostingTest, ASaleAboveNineMillionNineHundredThousandIsRefused) {
     bool accepted;
   } cases[] = {{9900000, true}, {9900000.01, false}, {9899999.99, true}, {9900001, false}};
   for (const auto& sale : cases) {
-    shop.main().execute(QStringLiteral(R"(UPDATE "Stock" SET "Sales_Price" = :p WHERE "Sub_Catagory_id" = 9)"),
-                        {{QStringLiteral("p"), sale.price}});
+    shop.main().execute(
+        QStringLiteral(R"(UPDATE "Stock" SET "Sales_Price" = :p WHERE "Sub_Catagory_id" = 9)"),
+        {{QStringLiteral("p"), sale.price}});
     continueWithOpenSale(shop.session());
     scan(QStringLiteral("999"));
     const double cashRowsBefore = shop.count("Cash_Transection");
@@ -219,8 +222,9 @@ TEST_P(PosPostingTest, TwoStationsSellingTheSameItemsInOtherOrdersLoseNothing) {
   test::Station first(shop.sdata().dataFolder(), sell({1, 2}));
   test::Station second(shop.sdata().dataFolder(), sell({2, 1}));
   for (int item : {1, 2})
-    shop.main().execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 1000 WHERE "Sub_Catagory_id" = :c)"),
-                        {{QStringLiteral("c"), item}});
+    shop.main().execute(
+        QStringLiteral(R"(UPDATE "Stock" SET "Qty" = 1000 WHERE "Sub_Catagory_id" = :c)"),
+        {{QStringLiteral("c"), item}});
   test::runTogether({&first, &second});
   EXPECT_EQ(shop.itemQuantity(1), 1000 - 2 * kSales);
   EXPECT_EQ(shop.itemQuantity(2), 1000 - 4 * kSales);

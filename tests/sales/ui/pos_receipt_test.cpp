@@ -28,10 +28,9 @@ protected:
   }
   // The jobs each queue has been sent so far.
   int jobs(const QString& queue) {
-    const QString listed =
-        PrivateCups::server().run(QStringLiteral("lpstat"), {QStringLiteral("-W"),
-                                                             QStringLiteral("all"),
-                                                             QStringLiteral("-o"), queue});
+    const QString listed = PrivateCups::server().run(
+        QStringLiteral("lpstat"),
+        {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue});
     return int(listed.split(u'\n', Qt::SkipEmptyParts).size());
   }
   // A sale of one "111" posted from the keyboard, the receipt asked for.
@@ -88,8 +87,8 @@ TEST_P(PosReceiptTest, AReceiptPrinterNotInstalledLeavesTheDefaultAsItWas) {
 TEST_P(PosReceiptTest, TheRollShowsTheTillTheLinesAndTheAmounts) {
   sellOne();
   const int sale = int(number(QStringLiteral(R"(SELECT MIN("Sales_Main_Id") FROM "Sales_Main")")));
-  const InvoiceReport report = invoiceReport(*sdata, sale, InvoiceLayout::Receipt,
-                                             QStringLiteral("7"));
+  const InvoiceReport report =
+      invoiceReport(*sdata, sale, InvoiceLayout::Receipt, QStringLiteral("7"));
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("receipt.pdf"));
   reports::writePdf(reports::fillReport(report.layout, report.data), pdf);

@@ -53,7 +53,8 @@ protected:
     type(barcode, Qt::Key_Return);
   }
   double stock(int code) {
-    return number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = %1)").arg(code));
+    return number(
+        QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = %1)").arg(code));
   }
   double count(const char* table) {
     return number(QStringLiteral(R"(SELECT COUNT(*) FROM "%1")").arg(QLatin1String(table)));

@@ -74,7 +74,8 @@ TEST_P(PosWindowTest, TheEntryBoxesTakeWhatTheCashierTypes) {
   } cases[] = {
       {"posBarcodeBox", ".milk", nullptr, 0}, // the item search, nothing added
       {"posBarcodeBox", "999", "Item not found", 0},
-      {"posBarcodeBox", "it's \"long\" and not a barcode at all, longer than fifty letters", "Item not found", 0},
+      {"posBarcodeBox", "it's \"long\" and not a barcode at all, longer than fifty letters",
+       "Item not found", 0},
       {"posCodeBox", "99", "Item Not Found", 0},
       {"posCodeBox", "abc", "Item Not Found", 0},
       {"posCodeBox", "2", nullptr, 1},
@@ -85,13 +86,15 @@ TEST_P(PosWindowTest, TheEntryBoxesTakeWhatTheCashierTypes) {
     answers.shown.clear();
     pos->findChild<QLineEdit*>(QString::fromLatin1(c.box))->setFocus();
     type(QString::fromUtf8(c.typed), Qt::Key_Return);
-    EXPECT_EQ(answers.shown, c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
+    EXPECT_EQ(answers.shown,
+              c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
         << c.box << " " << c.typed;
     EXPECT_EQ(pos->lineGrid()->model()->rowCount(), c.lines) << c.typed;
   }
   ASSERT_EQ(searches.count(), 1);
   EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("milk"));
-  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Sales_Detial" WHERE "Sub_Catagory_id" = 2)")), 2);
+  EXPECT_EQ(
+      number(QStringLiteral(R"(SELECT "Qty" FROM "Sales_Detial" WHERE "Sub_Catagory_id" = 2)")), 2);
   // A fraction is no quantity: refused, and the line keeps its own.
   press(Qt::Key_F12);
   answers.shown.clear();
@@ -157,6 +160,23 @@ TEST_P(PosWindowTest, DeletingTheOnlyLineFromTheGridLeavesTheTotalsAtNought) {
   EXPECT_EQ(count("Sales_Detial"), 0);
   EXPECT_EQ(header("Total_Amount"), 0);
   EXPECT_EQ(shown("posNetAmount"), QStringLiteral("0"));
+  EXPECT_EQ(focusName(), QStringLiteral("posBarcodeBox"));
+}
+
+TEST_P(PosWindowTest, AQuantityTypedInTheGridIsSavedWithTheHeaderTotals) {
+  ASSERT_TRUE(openPos());
+  scan(QStringLiteral("222"));
+  press(Qt::Key_Down);
+  QTableView* grid = pos->lineGrid();
+  grid->setCurrentIndex(grid->model()->index(0, 2)); // "Qty"
+  type(QStringLiteral("1.55"));
+  press(Qt::Key_Backspace);
+  press(Qt::Key_Delete); // in the cell editor it edits the text, not the line
+  press(Qt::Key_Return);
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Sales_Detial")")), 1.5);
+  EXPECT_EQ(header("Net_Amount"), 45);
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("45"));
   EXPECT_EQ(focusName(), QStringLiteral("posBarcodeBox"));
 }
 
