@@ -1,3 +1,6 @@
+// Point of sale ("Pos/"): a scan that adds a line, and one that raises a line's quantity, each
+// with the header totals rule after it; posting a 30-line cash sale; each beside its bare
+// writes ("toBare", "median_ms").
 // Posting and reopening a 20-line credit invoice for a customer with a salesman, posting a
 // 20-line purchase on account with cost averaging, and saving and deleting a customer's cash
 // receipt with its salesman's commission; the invoice and the purchase against the same rows
@@ -9,6 +12,9 @@
 
 #include "accounts/cash_entries.h"
 #include "accounts/party_ledger.h"
+#include "sales/invoice_entry.h"
+#include "sales/pos_posting.h"
+#include "sales/pos_sale.h"
 #include "sales/sales_posting.h"
 #include "sales/sales_rules.h"
 #include "stock/item_rules.h"
@@ -492,5 +498,174 @@ BENCHMARK_CAPTURE(deleteCashReceipt, PostgreSql, Engine::PostgreSql)
     ->Name("Posting/PostgreSql/DeleteCashReceipt")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
+
+// Point of sale. The line rule keeps the header's totals after every line only on a station
+// set to the point-of-sale screen: set while these run.
+constexpr int kPosLines = 30;
+
+class PointOfSaleStation {
+public:
+  explicit PointOfSaleStation(PostingShop& shop) : shop_(shop) { set(1); }
+  ~PointOfSaleStation() { set(0); }
+  PointOfSaleStation(const PointOfSaleStation&) = delete;
+  PointOfSaleStation& operator=(const PointOfSaleStation&) = delete;
+
+  // A new open sale of the station, as "F1: New" makes it.
+  void newSale() { veltra::sales::startNewInvoice(*shop_.session); }
+  // The n-th item's barcode, as the shop stores it.
+  QString barcode(std::uint64_t n) {
+    return shop_.main()
+        .scalar(QStringLiteral(R"(SELECT "Barcode" FROM "Stock" WHERE "Sub_Catagory_id" = :c)"),
+                {{QStringLiteral("c"), GeneratedDatabase::instance().itemCode(n)}})
+        .toString();
+  }
+  // What the barcode box does with a scanned code.
+  bool scan(const QString& barcode) {
+    const std::optional<int> item = veltra::sales::itemWithBarcode(shop_.main(), barcode);
+    return item &&
+           veltra::sales::addItemToSale(*shop_.session, *item) == veltra::sales::ItemAdded::Added;
+  }
+
+private:
+  void set(int screenType) {
+    shop_.sdata->companyAdo().execute(
+        QStringLiteral(R"(UPDATE "Company" SET "SalesScreenType" = :t)"),
+        {{QStringLiteral("t"), screenType}});
+  }
+  PostingShop& shop_;
+};
+
+// A scan of a new item (`again` false) or of the item scanned just before (true).
+void scanAtTheCounter(benchmark::State& state, Engine engine, bool again) {
+  PostingShop* shop = postingShop(engine, state);
+  if (!shop)
+    return;
+  PointOfSaleStation station(*shop);
+  std::uint64_t n = again ? 20000 : 30000;
+  Stopwatch stopwatch;
+  QString barcode;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (n % kPosLines == 0)
+      station.newSale();
+    if (!again || barcode.isEmpty())
+      barcode = station.barcode(++n);
+    if (again && !station.scan(barcode)) // the line it raises
+      state.SkipWithError("a stored barcode gave no line");
+    state.ResumeTiming();
+    stopwatch.start();
+    if (!station.scan(barcode))
+      state.SkipWithError("a stored barcode gave no line");
+    stopwatch.stop();
+    if (again)
+      barcode.clear();
+  }
+  stopwatch.reportMedian(state);
+  stopwatch.reportRatio(state, QStringLiteral("scan"), engine);
+}
+
+// A scan as bare statements in one transaction: the item by its barcode, the line, the sums
+// and the header.
+void bareScanWrites(benchmark::State& state, Engine engine) {
+  PostingShop* shop = postingShop(engine, state);
+  if (!shop)
+    return;
+  PointOfSaleStation station(*shop);
+  Connection& main = shop->main();
+  station.newSale();
+  const QVariant sale = shop->headers().value(u"Sales_Main_Id");
+  std::uint64_t n = 40000;
+  Stopwatch stopwatch;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString barcode = station.barcode(++n);
+    state.ResumeTiming();
+    stopwatch.start();
+    veltra::store::Transaction transaction(main);
+    const QVariant item =
+        main.scalar(QStringLiteral(R"(SELECT "Sub_Catagory_id" FROM "Stock" WHERE "Barcode" = :b)"),
+                    {{QStringLiteral("b"), barcode}});
+    main.execute(
+        QStringLiteral(
+            R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "Unit_Prince", "T_Prince") )"
+            R"(VALUES (:s, :i, 1, 10, 10))"),
+        {{QStringLiteral("s"), sale}, {QStringLiteral("i"), item}});
+    main.execute(
+        QStringLiteral(
+            R"(UPDATE "Sales_Main" SET "Total_Amount" = (SELECT SUM("T_Prince") FROM "Sales_Detial" )"
+            R"(WHERE "Sales_Main_Id" = :s) WHERE "Sales_Main_Id" = :s)"),
+        {{QStringLiteral("s"), sale}});
+    transaction.commit();
+    stopwatch.stop();
+  }
+  stopwatch.recordBare(state, QStringLiteral("scan"), engine);
+}
+
+// The rows a sale's posting writes, as bare statements in one transaction: its floor.
+void barePosWrites(benchmark::State& state, Engine engine) {
+  PostingShop* shop = postingShop(engine, state);
+  if (!shop)
+    return;
+  Connection& main = shop->main();
+  const GeneratedDatabase& generated = GeneratedDatabase::instance();
+  std::uint64_t n = 50000;
+  Stopwatch stopwatch;
+  for (auto _ : state) {
+    ++n;
+    stopwatch.start();
+    veltra::store::Transaction transaction(main);
+    main.execute(
+        QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1 WHERE "Sales_Main_Id" = :i)"),
+        {{QStringLiteral("i"), generated.invoiceNumber(n)}});
+    for (int line = 0; line < kPosLines; ++line)
+      main.execute(
+          QStringLiteral(R"(UPDATE "Stock" SET "Qty" = "Qty" - 1 WHERE "Sub_Catagory_id" = :c)"),
+          {{QStringLiteral("c"), generated.itemCode(n * kPosLines + std::uint64_t(line))}});
+    main.execute(QStringLiteral(R"(INSERT INTO "Cash_Transection" ("DR") VALUES (10))"));
+    transaction.commit();
+    stopwatch.stop();
+  }
+  stopwatch.recordBare(state, QStringLiteral("pos"), engine);
+}
+
+void postPosSale(benchmark::State& state, Engine engine) {
+  PostingShop* shop = postingShop(engine, state);
+  if (!shop)
+    return;
+  PointOfSaleStation station(*shop);
+  measurePosting(
+      state, engine, 60000,
+      [&station](PostingShop&, std::uint64_t n) {
+        station.newSale();
+        for (int line = 0; line < kPosLines; ++line)
+          station.scan(station.barcode(n * kPosLines + std::uint64_t(line)));
+      },
+      [](PostingShop& posting) { return veltra::sales::postPointOfSaleSale(*posting.session); },
+      "the sale was not posted", QStringLiteral("pos"));
+}
+
+#define VELTRA_POS_BENCHMARKS(engine, name)                                                        \
+  BENCHMARK_CAPTURE(bareScanWrites, name, engine)                                                  \
+      ->Name("Pos/" #name "/BareScanWrites")                                                       \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->Iterations(300);                                                                           \
+  BENCHMARK_CAPTURE(scanAtTheCounter, name##New, engine, false)                                    \
+      ->Name("Pos/" #name "/ScanAddsLine")                                                         \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->Iterations(300);                                                                           \
+  BENCHMARK_CAPTURE(scanAtTheCounter, name##Again, engine, true)                                   \
+      ->Name("Pos/" #name "/ScanRaisesQuantity")                                                   \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->Iterations(300);                                                                           \
+  BENCHMARK_CAPTURE(barePosWrites, name, engine)                                                   \
+      ->Name("Pos/" #name "/BarePosWrites")                                                        \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->Iterations(100);                                                                           \
+  BENCHMARK_CAPTURE(postPosSale, name, engine)                                                     \
+      ->Name("Pos/" #name "/Post30LineSale")                                                       \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->Iterations(100)
+VELTRA_POS_BENCHMARKS(Engine::Sqlite, Sqlite);
+VELTRA_POS_BENCHMARKS(Engine::PostgreSql, PostgreSql);
 
 } // namespace

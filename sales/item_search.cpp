@@ -22,6 +22,11 @@ QString categorySearchFilter(const QString& typed) {
   return QStringLiteral("Name_Arabic like ") + stock::quoted(u'*' + typed + u'*');
 }
 
+QString nameStartFilter(const QString& typed, bool partial) {
+  return QStringLiteral("[Arabic_Name]  like ") +
+         stock::quoted(partial ? u'*' + typed + u'*' : typed + u'*');
+}
+
 QString barcodeFilter(const QString& typed) {
   return QStringLiteral("barcode = ") + stock::quoted(typed);
 }

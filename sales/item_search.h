@@ -14,6 +14,9 @@ QString itemSearchFilter(const QString& typed, bool categoryTicked, int category
 QString emptySearchFilter(bool categoryTicked, bool categoryChosen, int category);
 // The category box: categories whose name holds the text.
 QString categorySearchFilter(const QString& typed);
+// The point-of-sale name box: names beginning with the text, or holding it when "Partial" is
+// ticked.
+QString nameStartFilter(const QString& typed, bool partial);
 // The barcode box: the item with that barcode.
 QString barcodeFilter(const QString& typed);
 

@@ -1,6 +1,7 @@
 #include "sales/sales_posting.h"
 
 #include "posting/document_posting.h"
+#include "sales/sales_invoice_document.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
@@ -14,11 +15,6 @@ namespace {
 using accounts::PartyKind;
 using store::Connection;
 using store::QueryResult;
-
-posting::Document salesInvoice(int invoice) {
-  return {QStringLiteral("SI"), QStringLiteral("Sales_Main"), QStringLiteral("Sales_Main_Id"),
-          invoice};
-}
 
 // The header columns the posting reads, as claimed in the database.
 const QStringList kHeaderColumns{
@@ -207,14 +203,13 @@ bool postInvoice(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   Connection& main = sdata.markitingAdo();
   store::RecordSet& headers = salesHeaders(sdata);
-  headers.save();
-  salesLines(sdata).save();
-  if (headers.isEmpty())
+  const std::optional<int> toPost = invoiceToPost(sdata);
+  if (!toPost)
     return false;
-  const int invoice = headers.integer(u"Sales_Main_Id");
+  const int invoice = *toPost;
   const SalesSettings settings = SalesSettings::read(sdata);
 
-  posting::DocumentPosting posting(main, salesInvoice(invoice));
+  posting::DocumentPosting posting(main, salesInvoiceDocument(invoice));
   const std::optional<QueryResult> claimed = posting.claim(0, 1, kHeaderColumns);
   if (!claimed) {
     // Posted already, here or at another workstation: show it as it now is.
@@ -265,7 +260,7 @@ bool reopenInvoice(shell::Session& session) {
   headers.save();
   if (headers.isEmpty())
     return false;
-  posting::DocumentPosting posting(main, salesInvoice(headers.integer(u"Sales_Main_Id")));
+  posting::DocumentPosting posting(main, salesInvoiceDocument(headers.integer(u"Sales_Main_Id")));
   if (!posting.claim(1, 0, {QStringLiteral("Sales_Main_Id")},
                      {{QStringLiteral("print"), 0}, {QStringLiteral("salesmancommisiona"), 0}})) {
     headers.rereadCurrentRow();

@@ -13,6 +13,7 @@
 #include "stock/ui/bound_field.h"
 #include "stock/ui/command_buttons.h"
 #include "stock/ui/grids.h"
+#include "stock/ui/keyboard.h"
 #include "stock/ui/purchase_entry_bar.h"
 #include "store/opened_set.h"
 #include "store/ui/record_set_model.h"
@@ -41,8 +42,6 @@ constexpr int kTotalColumn = 5;
 constexpr QAbstractItemView::EditTriggers kLineEditTriggers = QAbstractItemView::AnyKeyPressed |
                                                               QAbstractItemView::EditKeyPressed |
                                                               QAbstractItemView::DoubleClicked;
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
@@ -353,7 +352,7 @@ bool SalesReturnWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers) {
     saveLine();
     return true;
   }
-  if (!isEnter(key))
+  if (!stock::ui::isEnter(key))
     return false;
   const QModelIndex at = grid_->currentIndex();
   stock::ui::commitCellEditor(grid_);
@@ -391,7 +390,7 @@ bool SalesReturnWindow::eventFilter(QObject* watched, QEvent* event) {
     entry_->nameBox()->setFocus();
     return true;
   }
-  if (widget == retrieve_ && isEnter(key->key())) {
+  if (widget == retrieve_ && stock::ui::isEnter(key->key())) {
     retrieveInvoice();
     return true;
   }

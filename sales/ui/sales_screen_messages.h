@@ -6,8 +6,6 @@
 namespace veltra::sales::ui::texts {
 
 inline const QString caption = QStringLiteral("VeltraSoft");
-// The point-of-sale screen, which "Sales" opens instead when `SalesScreenType` is 1.
-inline const QString pointOfSaleCaption = QStringLiteral("VeltraSoft-POS");
 // The item history window.
 inline const QString salesListCaption = QStringLiteral("Sales List");
 inline const QString salesSearchCaption = QStringLiteral("Sales Search");

@@ -1,12 +1,12 @@
 #include "sales/ui/sales_window.h"
 
 #include "sales/invoice_entry.h"
-#include "sales/sales_messages.h"
 #include "sales/sales_posting.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/header_group.h"
+#include "sales/ui/invoice_editing.h"
 #include "sales/ui/invoice_printing.h"
 #include "sales/ui/item_entry_bar.h"
 #include "sales/ui/line_price_delegate.h"
@@ -326,16 +326,7 @@ void SalesWindow::exportLines() {
 }
 
 void SalesWindow::editInvoice() {
-  guarded([this] {
-    if (!invoiceIsSaved(session_) || !veltra::ui::confirm(this, messages::confirmEdit))
-      return;
-    if (reopenInvoice(session_)) {
-      const int invoice = headers_.integer(u"Sales_Main_Id");
-      headers_.setFilter(QStringLiteral("Sales_Main_Id = %1").arg(invoice));
-      headers_.first();
-      veltra::ui::showMessage(this, messages::readyForEditing);
-    }
-  });
+  guarded([this] { editCurrentInvoice(this, session_); });
 }
 
 void SalesWindow::updateTotals() {

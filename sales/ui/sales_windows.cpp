@@ -1,9 +1,13 @@
 #include "sales/ui/sales_windows.h"
 
+#include "accounts/ui/guarded_command.h"
 #include "sales/invoice_entry.h"
+#include "sales/pos_sale.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_return_entry.h"
 #include "sales/sales_rules.h"
+#include "sales/ui/pos_texts.h"
+#include "sales/ui/pos_window.h"
 #include "sales/ui/sales_list_window.h"
 #include "sales/ui/sales_return_search_window.h"
 #include "sales/ui/sales_return_texts.h"
@@ -78,6 +82,21 @@ void registerSalesReturnWindows(veltra::ui::WindowRegistry& registry, shell::Mai
   });
 }
 
+// The point-of-sale screen, on top of the main window like the sales window.
+void registerPointOfSale(veltra::ui::WindowRegistry& registry, shell::Session& session) {
+  registry.add(pos_texts::caption, [&registry, &session](QWidget* main) {
+    auto* window = new PosWindow(session, main);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    QObject::connect(window, &PosWindow::invoiceSearchWanted, window,
+                     [&registry] { showAbove(registry, texts::salesSearchCaption); });
+    QObject::connect(window, &PosWindow::itemWanted, window,
+                     [window, &registry, &session](int item) {
+                       accounts::runGuarded(window, [&] { showItem(registry, session, item); });
+                     });
+    return window;
+  });
+}
+
 } // namespace
 
 void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
@@ -110,6 +129,7 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                      [&registry] { showAbove(registry, texts::salesSearchCaption); });
     return window;
   });
+  registerPointOfSale(registry, session);
   registry.add(texts::salesListCaption,
                [&session](QWidget* main) { return new SalesListWindow(session, main); });
   registry.add(texts::salesSearchCaption,
@@ -117,10 +137,8 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
   mainWindow.setPreparation(shell::CommandId::Sales,
                             [&session](shell::MainWindow::Opening& opening) {
                               if (SalesSettings::read(session.sdata()).pointOfSale) {
-                                // Not registered until the point-of-sale screen exists: the main
-                                // window says the command is not available yet, and no invoice is
-                                // prepared for it.
-                                opening.window = texts::pointOfSaleCaption;
+                                preparePointOfSale(session);
+                                opening.window = pos_texts::caption;
                                 return;
                               }
                               prepareSalesWindow(session);

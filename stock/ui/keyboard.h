@@ -9,6 +9,9 @@ class QWidget;
 
 namespace veltra::stock::ui {
 
+// Whether the key is Enter, on the main keyboard or the keypad.
+inline bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 // Runs `action` for a key pressed in the widget instead of the widget's own handling.
 void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action);
 

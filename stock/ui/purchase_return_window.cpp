@@ -11,6 +11,7 @@
 #include "stock/ui/bound_field.h"
 #include "stock/ui/command_buttons.h"
 #include "stock/ui/grids.h"
+#include "stock/ui/keyboard.h"
 #include "stock/ui/purchase_return_closing_panel.h"
 #include "stock/ui/purchase_return_sources.h"
 #include "stock/ui/purchase_return_texts.h"
@@ -35,8 +36,6 @@ constexpr int kTotalColumn = 4;
 constexpr QAbstractItemView::EditTriggers kLineEditTriggers = QAbstractItemView::AnyKeyPressed |
                                                               QAbstractItemView::EditKeyPressed |
                                                               QAbstractItemView::DoubleClicked;
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
@@ -272,7 +271,7 @@ bool PurchaseReturnWindow::itemKey(QObject* watched, int key) {
   }
   if (watched != dropList_)
     return false;
-  if (isEnter(key)) {
+  if (stock::ui::isEnter(key)) {
     addChosenItem();
     return true;
   }
@@ -291,7 +290,7 @@ bool PurchaseReturnWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers)
     itemBox_->setFocus();
     return true;
   }
-  if (!isEnter(key))
+  if (!stock::ui::isEnter(key))
     return false;
   const QModelIndex at = grid_->currentIndex();
   const bool wasEditing = commitCellEditor(grid_) || lines_.isEditing();

@@ -443,18 +443,16 @@ TEST_P(SalesWindowTest, AStationWithoutInvoicesStartsItsFirstOne) {
   EXPECT_EQ(headers().recordCount(), 1);
 }
 
-// Until the point-of-sale screen exists, "Sales" on a point-of-sale workstation says so.
-TEST_P(SalesWindowTest, SalesOnAPointOfSaleStationIsNotAvailableYet) {
+// On a point-of-sale workstation "Sales" opens the point-of-sale screen instead.
+TEST_P(SalesWindowTest, SalesOnAPointOfSaleStationOpensThePointOfSaleScreen) {
   setCompany(QStringLiteral("SalesScreenType"), 1);
-  const int invoices =
-      main().scalar(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main")")).toInt();
   mainWindow->setCommandsEnabled(true);
   mainWindow->toolBarAction(QStringLiteral("Sales"))->trigger();
-  EXPECT_EQ(mainWindow->statusText(), QStringLiteral("\"Sales\" is not available yet."));
   const auto* sales = registry.window<SalesWindow>(QStringLiteral("VeltraSoft"));
   EXPECT_TRUE(sales == nullptr || !sales->isVisible());
-  EXPECT_EQ(main().scalar(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main")")).toInt(),
-            invoices);
+  const QWidget* pointOfSale = registry.window(QStringLiteral("VeltraSoft-POS"));
+  ASSERT_NE(pointOfSale, nullptr);
+  EXPECT_TRUE(pointOfSale->isVisible());
   EXPECT_TRUE(answers.shown.isEmpty());
 }
 

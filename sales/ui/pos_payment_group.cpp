@@ -1,0 +1,110 @@
+#include "sales/ui/pos_payment_group.h"
+
+#include "sales/sales_record_sets.h"
+#include "sales/ui/pos_texts.h"
+#include "stock/ui/bound_field.h"
+#include "stock/ui/keyboard.h"
+#include "store/money.h"
+#include "store/ui/field_box.h"
+#include "store/ui/floating_panel.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace veltra::sales::ui {
+
+QString amountText(double amount) {
+  return QString::number(double(store::cents(amount)) / 100, 'f', 2)
+      .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+PosPaymentGroup::PosPaymentGroup(shell::Session& session, QWidget* parent)
+    : QGroupBox(parent), session_(session) {
+  setObjectName(QStringLiteral("posPaymentGroup"));
+  setAutoFillBackground(true);
+  auto* form = new QFormLayout(this);
+  store::RecordSet& header = salesHeaders(session.sdata());
+  stock::ui::addBoundRow(form, header, pos_texts::totalAmount, "Total_Amount", true);
+  stock::ui::addBoundRow(form, header, pos_texts::itemsDiscount, "discount", true);
+  otherDiscount_ =
+      stock::ui::addBoundRow(form, header, pos_texts::otherDiscount, "otherdiscount", false, this);
+  otherDiscount_->setObjectName(QStringLiteral("otherDiscountBox"));
+  stock::ui::addBoundRow(form, header, pos_texts::netAmount, "Net_Amount", true);
+  cash_ = new QLineEdit(this);
+  cash_->setObjectName(QStringLiteral("cashBox"));
+  cash_->setValidator(new veltra::ui::NumberValidator(false, cash_));
+  cash_->installEventFilter(this);
+  form->addRow(pos_texts::cash, cash_);
+  change_ = new QLineEdit(this);
+  change_->setObjectName(QStringLiteral("changeBox"));
+  change_->setReadOnly(true);
+  form->addRow(pos_texts::change, change_);
+  auto* buttons = new QHBoxLayout;
+  save_ = new QPushButton(pos_texts::saveAndPrint, this);
+  save_->setObjectName(QStringLiteral("saveAndPrintButton"));
+  save_->installEventFilter(this);
+  auto* cancel = new QPushButton(pos_texts::cancel, this);
+  buttons->addWidget(save_);
+  buttons->addWidget(cancel);
+  form->addRow(buttons);
+  connect(save_, &QPushButton::clicked, this, &PosPaymentGroup::saveRequested);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    hide();
+    Q_EMIT cancelled();
+  });
+  connect(cash_, &QLineEdit::textEdited, this, [this] { showChange(); });
+  zeroAmounts();
+  hide();
+}
+
+void PosPaymentGroup::zeroAmounts() {
+  cash_->setText(QStringLiteral("0"));
+  change_->setText(QStringLiteral("0"));
+}
+
+void PosPaymentGroup::open() {
+  cash_->setText(amountText(salesHeaders(session_.sdata()).number(u"Net_Amount")));
+  change_->setText(QStringLiteral("0"));
+  veltra::ui::showInMiddle(this, 360);
+  cash_->setFocus();
+  cash_->selectAll();
+}
+
+void PosPaymentGroup::showChange() {
+  if (cash_->text().isEmpty())
+    cash_->setText(QStringLiteral("0"));
+  const double tendered = veltra::ui::typedNumber(cash_->text()).value_or(0);
+  change_->setText(amountText(tendered - salesHeaders(session_.sdata()).number(u"Net_Amount")));
+}
+
+bool PosPaymentGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return QGroupBox::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == save_ && stock::ui::isEnter(key)) {
+    Q_EMIT saveRequested();
+    return true;
+  }
+  if (watched == cash_ && stock::ui::isEnter(key)) {
+    save_->setFocus();
+    return true;
+  }
+  if (watched == cash_ && key == Qt::Key_Up) {
+    otherDiscount_->setFocus();
+    return true;
+  }
+  if (watched == otherDiscount_ && stock::ui::isEnter(key)) {
+    // Saved through the header rules, which give the new net amount; the change follows it.
+    if (stock::ui::commitAndSave(otherDiscount_, {&salesHeaders(session_.sdata())})) {
+      showChange();
+      cash_->setFocus();
+    }
+    return true;
+  }
+  return QGroupBox::eventFilter(watched, event);
+}
+
+} // namespace veltra::sales::ui

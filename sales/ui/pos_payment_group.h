@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/session.h"
+
+#include <QGroupBox>
+
+class QLineEdit;
+class QPushButton;
+
+namespace veltra::stock::ui {
+class BoundLineEdit;
+}
+
+namespace veltra::sales::ui {
+
+// The payment group of the point-of-sale screen, shown by F2: the sale's amounts, the
+// "O-Discount" box, the cash tendered and the change due ("Cash" and "Return " are not
+// stored), "Save/Print" and "Cancel".
+class PosPaymentGroup : public QGroupBox {
+  Q_OBJECT
+
+public:
+  PosPaymentGroup(shell::Session& session, QWidget* parent = nullptr);
+  // Shown with the net amount tendered and no change, the focus on "Cash".
+  void open();
+  QLineEdit* cashBox() const { return cash_; }
+  QLineEdit* changeBox() const { return change_; }
+  stock::ui::BoundLineEdit* otherDiscountBox() const { return otherDiscount_; }
+  QPushButton* saveButton() const { return save_; }
+  // Both amount boxes at "0", as the screen opens.
+  void zeroAmounts();
+
+Q_SIGNALS:
+  void saveRequested();
+  void cancelled();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void showChange();
+
+  shell::Session& session_;
+  stock::ui::BoundLineEdit* otherDiscount_ = nullptr;
+  QLineEdit* cash_ = nullptr;
+  QLineEdit* change_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+// An amount as the payment group shows it, to the cent and without trailing zeros: "80",
+// "12.5".
+QString amountText(double amount);
+
+} // namespace veltra::sales::ui
