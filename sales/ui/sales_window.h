@@ -65,6 +65,8 @@ public:
   // "F4: History" (F4 in the line grid): the current line's item bought and sold to this
   // customer, for users who may see purchase prices.
   void showHistory();
+  // "Stock List": the item search, whose chosen item comes back through addItemAsLine().
+  void showStockList();
   QCheckBox* previewTick() const { return preview_; }
 
 Q_SIGNALS:
@@ -75,6 +77,7 @@ Q_SIGNALS:
   void historyWanted(int item, const QString& itemName, const QString& salesFilter);
   // "Invoics Search": the sales search window, on the same invoice headers.
   void invoiceSearchWanted();
+  void stockListWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
