@@ -25,7 +25,8 @@ struct FlowSource {
 const FlowSource kSources[] = {
     {R"("Enventorydetails" d JOIN "Enventorymain" m ON m."Enverntoryid" = d."Enventorymain")",
      R"(d."Sub_Catatory_id")", R"(m."Date")", "In", R"(m."Enverntoryid")",
-     R"(CAST(m."Enverntoryid" AS VARCHAR(20)))", R"(m."Enverntoryid", d."lineno")", flowTexts::count},
+     R"(CAST(m."Enverntoryid" AS VARCHAR(20)))", R"(m."Enverntoryid", d."lineno")",
+     flowTexts::count},
     {R"("Sales_Detial" d)", R"(d."Sub_Catagory_id")", R"(d."date")", "Out", R"(d."Sales_Main_Id")",
      R"(d."Costumer_Name")", R"(d."Sales_id")", flowTexts::sale},
     {R"("Purchase_Detial" d)", R"(d."Sub_Catagory_id")", R"(d."date")", "In",
@@ -47,9 +48,9 @@ QString appendStatement(const FlowSource& source) {
              R"(INSERT INTO "Catagory_Flow" ("Date1", "Catagory_id", "%1", "Description", "refno") )"
              R"(SELECT %2, :item, d."Qty", SUBSTR(CAST(:text AS VARCHAR(50)) || COALESCE(%3, ''), 1, 50), %4 )"
              R"(FROM %5 WHERE %6 = :item ORDER BY %7)")
-      .arg(QLatin1String(source.direction), QLatin1String(source.date),
-           QLatin1String(source.named), QLatin1String(source.reference),
-           QLatin1String(source.from), QLatin1String(source.item), QLatin1String(source.order));
+      .arg(QLatin1String(source.direction), QLatin1String(source.date), QLatin1String(source.named),
+           QLatin1String(source.reference), QLatin1String(source.from), QLatin1String(source.item),
+           QLatin1String(source.order));
 }
 
 void rebuild(store::Connection& main, int item) {

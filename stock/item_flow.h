@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 
-
 namespace veltra::stock {
 
 // The movement history of one item: every inventory count, sale, purchase and return line

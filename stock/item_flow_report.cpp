@@ -100,8 +100,8 @@ ItemFlowReport itemFlowReport(store::DataModule& sdata, int item, const QString&
   report.data.master = std::move(statement.rows);
   report.data.rows.emplace(kCompany,
                            sdata.companyAdo().query(QStringLiteral(R"(SELECT * FROM "Company")")));
-  report.data.captions = {{kCode, item},           {kName, itemName}, {kFrom, from},
-                          {kTo, to},               {kOpening, statement.opening}};
+  report.data.captions = {
+      {kCode, item}, {kName, itemName}, {kFrom, from}, {kTo, to}, {kOpening, statement.opening}};
   return report;
 }
 

@@ -10,7 +10,7 @@ namespace veltra::stock {
 
 // The mode words a screen writes into the item search window before opening it.
 namespace itemSearchModes {
-inline const QString itemsWindow;                              // empty: the Items window
+inline const QString itemsWindow;                               // empty: the Items window
 inline const QString barcodeLabels = QStringLiteral("barcode"); // the Barcode window
 inline const QString pointOfSale = QStringLiteral("pos");
 inline const QString salesInvoice = QStringLiteral("SAL");

@@ -146,8 +146,7 @@ QWidget* ItemFieldsTab::makeFields() {
   });
   chooser("chooseColor", 7, 5, [this] { open(captions::colors); });
   // The main item is chosen in the item search window.
-  chooser("chooseMainItem", 2, 5,
-          [this] { openItemSearch(registry_, itemSearchModes::mainItem); });
+  chooser("chooseMainItem", 2, 5, [this] { openItemSearch(registry_, itemSearchModes::mainItem); });
   return box;
 }
 

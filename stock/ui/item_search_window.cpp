@@ -244,9 +244,7 @@ template <typename F> void ItemSearchWindow::guarded(F&& command) {
   }
 }
 
-void ItemSearchWindow::filterBy(const QString& filter) {
-  list_->setFilter(filter);
-}
+void ItemSearchWindow::filterBy(const QString& filter) { list_->setFilter(filter); }
 
 void ItemSearchWindow::nameTyped() {
   guarded([this] {
@@ -333,8 +331,7 @@ void ItemSearchWindow::exportList() {
 }
 
 void ItemSearchWindow::applyRights() {
-  showColumns(grid_, {QStringLiteral("Unit_Prince")},
-              session_.has(shell::rights::purchasePrice));
+  showColumns(grid_, {QStringLiteral("Unit_Prince")}, session_.has(shell::rights::purchasePrice));
 }
 
 void ItemSearchWindow::select() {

@@ -91,17 +91,14 @@ void registerItemSearchWindows(veltra::ui::WindowRegistry& registry, shell::Main
       flow->setToday();
   });
   // "Search" reads both item lists again; a choice there opens the Items window.
-  mainWindow.setPreparation(CommandId::ItemSearch,
-                            [&registry, &session](shell::MainWindow::Opening&) {
-                              for (const QString& name :
-                                   {QStringLiteral("Stock"), store::sharedSets::items2})
-                                if (store::RecordSet& items = session.sdata().recordSet(name);
-                                    items.isOpen())
-                                  items.reopen();
-                              if (auto* search =
-                                      registry.window<ItemSearchWindow>(captions::itemSearch))
-                                search->picker().setMode(itemSearchModes::itemsWindow);
-                            });
+  mainWindow.setPreparation(
+      CommandId::ItemSearch, [&registry, &session](shell::MainWindow::Opening&) {
+        for (const QString& name : {QStringLiteral("Stock"), store::sharedSets::items2})
+          if (store::RecordSet& items = session.sdata().recordSet(name); items.isOpen())
+            items.reopen();
+        if (auto* search = registry.window<ItemSearchWindow>(captions::itemSearch))
+          search->picker().setMode(itemSearchModes::itemsWindow);
+      });
 }
 
 } // namespace veltra::stock::ui

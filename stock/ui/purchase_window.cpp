@@ -417,9 +417,8 @@ void PurchaseWindow::refreshDisplay() {
   const bool open = openInvoice();
   grid_->setEditTriggers(open ? kLineEditTriggers : QAbstractItemView::NoEditTriggers);
   header_->setEnabled(open);
-  for (const QString& caption :
-       {purchaseTexts::deleteOne, purchaseTexts::deleteAll, purchaseTexts::save,
-        purchaseTexts::stockList})
+  for (const QString& caption : {purchaseTexts::deleteOne, purchaseTexts::deleteAll,
+                                 purchaseTexts::save, purchaseTexts::stockList})
     buttons_->button(caption)->setEnabled(open);
   buttons_->button(purchaseTexts::createNewItem)->setEnabled(open);
   totals_->discountBox()->setEnabled(!posted);

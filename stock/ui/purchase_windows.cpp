@@ -4,9 +4,9 @@
 #include "accounts/ui/party_window_base.h"
 #include "sales/ui/sales_list_window.h"
 #include "sales/ui/sales_screen_messages.h"
+#include "stock/item_picker.h"
 #include "stock/purchase_entry.h"
 #include "stock/purchase_return_entry.h"
-#include "stock/item_picker.h"
 #include "stock/ui/item_hand_off.h"
 #include "stock/ui/item_search_windows.h"
 #include "stock/ui/purchase_list_window.h"
@@ -61,9 +61,8 @@ void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWi
                      [&registry] { askForNewItem(registry, purchaseTexts::itemMark); });
     handNewItemsTo(registry, purchaseTexts::itemMark, [window] { window->addItemAsLine(); });
     // "Stock List": the item chosen in the item search comes back as a line too.
-    QObject::connect(window, &PurchaseWindow::stockListWanted, window, [&registry] {
-      openItemSearch(registry, itemSearchModes::purchaseInvoice);
-    });
+    QObject::connect(window, &PurchaseWindow::stockListWanted, window,
+                     [&registry] { openItemSearch(registry, itemSearchModes::purchaseInvoice); });
     handSearchedItemsTo(registry, itemSearchModes::purchaseInvoice,
                         [window] { window->addItemAsLine(); });
     QObject::connect(window, &PurchaseWindow::historyWanted, window,

@@ -17,8 +17,9 @@ protected:
   // The journal as "Apply" left it: description, in, out, reference, day, in reading order.
   QStringList journal(int item) {
     const store::QueryResult rows = shop.main().query(
-        QStringLiteral(R"(SELECT "Description", "In", "Out", "refno", "Date1" FROM "Catagory_Flow" )"
-                       R"(WHERE "Catagory_id" = :item ORDER BY "Date1", "ID")"),
+        QStringLiteral(
+            R"(SELECT "Description", "In", "Out", "refno", "Date1" FROM "Catagory_Flow" )"
+            R"(WHERE "Catagory_id" = :item ORDER BY "Date1", "ID")"),
         {{QStringLiteral("item"), item}});
     const auto cell = [&rows](qsizetype row, int column) {
       const QVariant& value = rows.value(row, column);
@@ -76,17 +77,20 @@ TEST_P(ItemFlowTest, TheRunningBalanceStartsFromTheMovementsBeforeThePeriod) {
   const Case cases[] = {
       {QDate(2026, 3, 2),
        QDate(2026, 3, 3),
-       {QStringLiteral("From 02/03/2026 To 03/03/2026 Balance 10"), QStringLiteral("1 02/03/2026 Purchase: Noor 1 5 15"),
+       {QStringLiteral("From 02/03/2026 To 03/03/2026 Balance 10"),
+        QStringLiteral("1 02/03/2026 Purchase: Noor 1 5 15"),
         QStringLiteral("2 03/03/2026 Sales: Ali 1 3 12"), QStringLiteral("Total 5 3 12")}},
       {QDate(2026, 3, 1),
        QDate(2026, 3, 4),
-       {QStringLiteral("From 01/03/2026 To 04/03/2026 Balance 0"), QStringLiteral("1 01/03/2026 Enventory # 1 1 10 10"),
+       {QStringLiteral("From 01/03/2026 To 04/03/2026 Balance 0"),
+        QStringLiteral("1 01/03/2026 Enventory # 1 1 10 10"),
         QStringLiteral("4 04/03/2026 S-Return: Badr 1 .5 12.5"),
         QStringLiteral("Total 15.5 3 12.5")}},
       // Nothing in the period: the opening balance carries through.
       {QDate(2026, 4, 1),
        QDate(2026, 4, 30),
-       {QStringLiteral("From 01/04/2026 To 30/04/2026 Balance 12.5"), QStringLiteral("Total 0 0 12.5")}},
+       {QStringLiteral("From 01/04/2026 To 30/04/2026 Balance 12.5"),
+        QStringLiteral("Total 0 0 12.5")}},
   };
   for (const Case& c : cases) {
     const QStringList lines = printedLines(7, c.from, c.to);
@@ -98,8 +102,9 @@ TEST_P(ItemFlowTest, TheRunningBalanceStartsFromTheMovementsBeforeThePeriod) {
 
 TEST_P(ItemFlowTest, TheReportCarriesTheHeadingItemAndPeriod) {
   const QStringList lines = printedLines(7, QDate(2026, 3, 2), QDate(2026, 3, 9));
-  for (const char* line : {"Item Flow", "Item Code 7 Green Tea", "From 02/03/2026 To 09/03/2026 Balance 0",
-                           "S/No Date Description Ref In Out Balance", "Page 1"})
+  for (const char* line :
+       {"Item Flow", "Item Code 7 Green Tea", "From 02/03/2026 To 09/03/2026 Balance 0",
+        "S/No Date Description Ref In Out Balance", "Page 1"})
     EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n"
                                                            << lines.join(u'\n').toStdString();
 }

@@ -58,10 +58,9 @@ protected:
     ASSERT_TRUE(search->list().locate(QStringLiteral("Sub_Catagory_id"), code));
   }
   QVariant item(int code, const char* column) {
-    return main().scalar(
-        QStringLiteral(R"(SELECT "%1" FROM "Stock" WHERE "Sub_Catagory_id" = %2)")
-            .arg(QLatin1String(column))
-            .arg(code));
+    return main().scalar(QStringLiteral(R"(SELECT "%1" FROM "Stock" WHERE "Sub_Catagory_id" = %2)")
+                             .arg(QLatin1String(column))
+                             .arg(code));
   }
 
   ItemSearchWindow* search = nullptr;
@@ -99,7 +98,8 @@ TEST_P(ItemSearchWindowTest, EachBoxFiltersTheListAndTypedQuotesAndWildcardsOnly
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
 
   // Within a category: the name box then looks only at its items.
-  search->categoryChoice()->setCurrentIndex(search->categoryChoice()->findText(QStringLiteral("Bakery")));
+  search->categoryChoice()->setCurrentIndex(
+      search->categoryChoice()->findText(QStringLiteral("Bakery")));
   search->categoryTick()->setChecked(true);
   typeInto(search->nameBox(), QStringLiteral("c"));
   EXPECT_EQ(shownCodes(), (QList<int>{4, 5}));
@@ -221,9 +221,8 @@ TEST_P(ItemSearchWindowTest, APictureUpToOneHundredThousandBytesIsKeptAndOneByte
 
 TEST_P(ItemSearchWindowTest, ThePointOfSaleSearchTextStartsInTheNameBox) {
   bool handed = false;
-  handSearchedItemsTo(registry, itemSearchModes::pointOfSale, [&] {
-    handed = sdata->items().integer(u"Sub_Catagory_id") == 4;
-  });
+  handSearchedItemsTo(registry, itemSearchModes::pointOfSale,
+                      [&] { handed = sdata->items().integer(u"Sub_Catagory_id") == 4; });
   openSearch(itemSearchModes::pointOfSale, QStringLiteral("fish"));
   EXPECT_EQ(search->nameBox()->text(), QStringLiteral("fish"));
   EXPECT_EQ(shownCodes(), QList<int>{4});
@@ -233,10 +232,12 @@ TEST_P(ItemSearchWindowTest, ThePointOfSaleSearchTextStartsInTheNameBox) {
 }
 
 TEST_P(ItemSearchWindowTest, ItemFlowPrintsTheTypedItemsHistoryAndComesBackAfterThePreview) {
-  sql(QStringLiteral(R"(INSERT INTO "Purchase_Detial" ("Purchase_Main_ID", "Sub_Catagory_id", "Qty", "date", "Suplier_Name") )"
-                     R"(VALUES (9, 3, 5, '2026-03-02 10:00:00', 'Noor'))"));
-  sql(QStringLiteral(R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "date", "Costumer_Name") )"
-                     R"(VALUES (12, 3, 2, '2026-03-03 10:00:00', 'Ali'))"));
+  sql(QStringLiteral(
+      R"(INSERT INTO "Purchase_Detial" ("Purchase_Main_ID", "Sub_Catagory_id", "Qty", "date", "Suplier_Name") )"
+      R"(VALUES (9, 3, 5, '2026-03-02 10:00:00', 'Noor'))"));
+  sql(QStringLiteral(
+      R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "date", "Costumer_Name") )"
+      R"(VALUES (12, 3, 2, '2026-03-03 10:00:00', 'Ali'))"));
   mainWindow->setCommandsEnabled(true);
   registry.show(QStringLiteral("Item Flow"), veltra::ui::WindowRegistry::Mode::Modeless);
   auto* flow = registry.window<ItemFlowWindow>(QStringLiteral("Item Flow"));
@@ -258,7 +259,8 @@ TEST_P(ItemSearchWindowTest, ItemFlowPrintsTheTypedItemsHistoryAndComesBackAfter
       preview = found;
   ASSERT_NE(preview, nullptr);
   const QStringList lines = preview->document().pages.at(0).lines();
-  EXPECT_TRUE(lines.contains(QStringLiteral("Item Code 3 apple pie"))) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Item Code 3 apple pie")))
+      << lines.join(u'\n').toStdString();
   EXPECT_TRUE(lines.contains(QStringLiteral("Total 5 2 3"))) << lines.join(u'\n').toStdString();
   // The same pages as a PDF, read back as the user's reader shows them.
   QTemporaryDir folder;
@@ -266,10 +268,10 @@ TEST_P(ItemSearchWindowTest, ItemFlowPrintsTheTypedItemsHistoryAndComesBackAfter
   preview->saveAs(pdf);
   const std::vector<QStringList> pages = reports::testing::pdfPageLines(pdf);
   ASSERT_EQ(pages.size(), 1u);
-  for (const char* line : {"Item Flow", "Item Code 3 apple pie", "From 01/03/2026 To 31/03/2026 Balance 0",
-                           "S/No Date Description Ref In Out Balance",
-                           "1 02/03/2026 Purchase: Noor 9 5 5", "2 03/03/2026 Sales: Ali 12 2 3",
-                           "Total 5 2 3"})
+  for (const char* line :
+       {"Item Flow", "Item Code 3 apple pie", "From 01/03/2026 To 31/03/2026 Balance 0",
+        "S/No Date Description Ref In Out Balance", "1 02/03/2026 Purchase: Noor 9 5 5",
+        "2 03/03/2026 Sales: Ali 12 2 3", "Total 5 2 3"})
     EXPECT_TRUE(pages[0].contains(QString::fromLatin1(line))) << line << "\n"
                                                               << pages[0].join(u'\n').toStdString();
   preview->close();
