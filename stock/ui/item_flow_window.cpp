@@ -4,6 +4,7 @@
 #include "shell/ui/messages.h"
 #include "stock/item_flow.h"
 #include "stock/item_flow_report.h"
+#include "store/ui/field_box.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,15 +30,9 @@ ItemFlowWindow::ItemFlowWindow(shell::Session& session, QWidget* parent)
   name_->setMinimumWidth(260);
   auto* search = new QPushButton(QStringLiteral(":::"), this);
   search->setObjectName(QStringLiteral("itemSearch"));
-  const auto dateBox = [this](const char* name) {
-    auto* box = new QDateEdit(QDate::currentDate(), this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-  };
-  from_ = dateBox("fromBox");
-  to_ = dateBox("toBox");
+  from_ = veltra::ui::dateBox(QStringLiteral("fromBox"), this);
+  to_ = veltra::ui::dateBox(QStringLiteral("toBox"), this);
+  setToday();
   auto* applyButton = new QPushButton(QStringLiteral("Apply"), this);
   auto* printButton = new QPushButton(QStringLiteral("Print"), this);
   auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);

@@ -1,11 +1,9 @@
 #include "stock/ui/item_search_windows.h"
 
-#include "sales/ui/sales_list_window.h"
-#include "sales/ui/sales_screen_messages.h"
 #include "stock/item_picker.h"
 #include "stock/item_search_list.h"
-#include "stock/purchase_entry.h"
 #include "stock/ui/item_flow_window.h"
+#include "stock/ui/item_hand_off.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/stock_captions.h"
 #include "store/shared_record_sets.h"
@@ -67,14 +65,7 @@ void registerItemSearchWindows(veltra::ui::WindowRegistry& registry, shell::Main
     addOwnHandOffs(registry, *search, session);
     QObject::connect(search, &ItemSearchWindow::historyWanted, search,
                      [&registry](int item, const QString& itemName) {
-                       auto* history = registry.window<sales::ui::SalesListWindow>(
-                           sales::ui::texts::salesListCaption);
-                       if (!history)
-                         return;
-                       history->showItem(item, itemName, itemHistoryFilter(item));
-                       history->setWindowFlag(Qt::WindowStaysOnTopHint);
-                       registry.show(sales::ui::texts::salesListCaption,
-                                     veltra::ui::WindowRegistry::Mode::Modal);
+                       showItemHistory(registry, item, itemName);
                      });
     return search;
   });

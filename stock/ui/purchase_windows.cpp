@@ -2,8 +2,6 @@
 
 #include "accounts/party_picker.h"
 #include "accounts/ui/party_window_base.h"
-#include "sales/ui/sales_list_window.h"
-#include "sales/ui/sales_screen_messages.h"
 #include "stock/item_picker.h"
 #include "stock/purchase_entry.h"
 #include "stock/purchase_return_entry.h"
@@ -67,12 +65,7 @@ void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWi
                         [window] { window->addItemAsLine(); });
     QObject::connect(window, &PurchaseWindow::historyWanted, window,
                      [&registry](int item, const QString& itemName) {
-                       auto* history = registry.window<sales::ui::SalesListWindow>(
-                           sales::ui::texts::salesListCaption);
-                       if (!history)
-                         return;
-                       history->showItem(item, itemName, itemHistoryFilter(item));
-                       showAbove(registry, sales::ui::texts::salesListCaption);
+                       showItemHistory(registry, item, itemName);
                      });
     QObject::connect(window, &PurchaseWindow::listWanted, window,
                      [&registry] { showAbove(registry, purchaseTexts::listCaption); });
