@@ -4,6 +4,7 @@
 #include "stock/item_flow_report.h"
 #include "stock/item_quantities.h"
 #include "tests/stock/item_flow_shop.h"
+#include "tests/support/station.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,31 @@ TEST_P(ItemFlowTest, AnItemCodeThatIsNotAWholeNumberIsRefusedBeforeAnythingIsWri
   for (const char* typed : {"", "abc", "12.5", "7'; DELETE", "1e3"})
     EXPECT_THROW(itemFlowCode(QString::fromLatin1(typed)), store::FieldError) << typed;
   EXPECT_EQ(itemFlowCode(QStringLiteral(" 42 ")), 42);
+}
+
+TEST_P(ItemFlowTest, TwoWorkstationsPrintingAtOnceEachSeeTheFlowOnceWhateverTheItem) {
+  for (int day = 1; day <= 3; ++day) {
+    shop.sale(7, day, Shop::day(3, day), QStringLiteral("Ali"));
+    shop.purchase(8, day, Shop::day(3, day), QStringLiteral("Noor"));
+  }
+  // Each station prints its rounds of items in its own order, one after the other at once
+  // with the other; every print must show exactly its item's three lines.
+  const auto printing = [](std::vector<int> items) {
+    return [items](shell::Session& session) {
+      for (int round = 0; round < 10; ++round)
+        for (const int item : items) {
+          const ItemFlowStatement statement = itemFlowStatement(
+              session.sdata().markitingAdo(), item, QDate(2026, 3, 1), QDate(2026, 3, 31));
+          if (statement.rows.rowCount() != 3)
+            throw std::runtime_error("item " + std::to_string(item) + " printed " +
+                                     std::to_string(statement.rows.rowCount()) + " lines");
+        }
+    };
+  };
+  test::Station first(shop.database().dataFolder(), printing({7, 8, 7}));
+  test::Station second(shop.database().dataFolder(), printing({8, 7, 7}));
+  test::runTogether({&first, &second});
+  EXPECT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ItemFlowTest, testing::ValuesIn(test::nativeBackends()),
