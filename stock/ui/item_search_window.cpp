@@ -345,8 +345,8 @@ void ItemSearchWindow::select() {
     selecting_ = true;
     picker_.choose();
     close();
-    selecting_ = false;
   });
+  // Also after a hand-off that failed, which leaves the window open.
   selecting_ = false;
 }
 
