@@ -6,6 +6,7 @@
 #include "sales/ui/sales_return_texts.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/grids.h"
+#include "store/ui/field_box.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -25,15 +26,8 @@ SalesReturnSearchWindow::SalesReturnSearchWindow(shell::Session& session, QWidge
   setObjectName(QStringLiteral("salesReturnSearchWindow"));
   auto* layout = new QVBoxLayout(this);
   auto* boxes = new QHBoxLayout;
-  const auto dateBox = [this](const char* name) {
-    auto* box = new QDateEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-  };
-  from_ = dateBox("fromBox");
-  to_ = dateBox("toBox");
+  from_ = veltra::ui::dateBox(QStringLiteral("fromBox"), this);
+  to_ = veltra::ui::dateBox(QStringLiteral("toBox"), this);
   boxes->addWidget(from_);
   boxes->addWidget(to_);
   auto* byDates = new QPushButton(returnTexts::find, this);

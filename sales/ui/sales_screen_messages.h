@@ -45,6 +45,7 @@ inline const QString invoiceSearch = QStringLiteral("I&nvoice Search");
 inline const QString exit = QStringLiteral("E&xit");
 inline const QString closeApp = QStringLiteral("Close App");
 inline const QString createNewItem = QStringLiteral("Creat New Item");
+inline const QString stockList = QStringLiteral("Stock List");
 inline const QString print = QStringLiteral("F10 Print");
 inline const QString pdf = QStringLiteral("PDF");
 inline const QString preview = QStringLiteral("Preview");

@@ -44,14 +44,6 @@ QLineEdit* searchBox(const QString& name, QWidget* parent) {
   return box;
 }
 
-QDateEdit* dateBox(const QString& name, QWidget* parent) {
-  auto* box = new QDateEdit(parent);
-  box->setObjectName(name);
-  box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  box->setCalendarPopup(true);
-  return box;
-}
-
 } // namespace
 
 SalesSearchWindow::SalesSearchWindow(shell::Session& session, QWidget* parent)
@@ -63,8 +55,8 @@ SalesSearchWindow::SalesSearchWindow(shell::Session& session, QWidget* parent)
   remarks_ = searchBox(QStringLiteral("remarks"), this);
   station_ = searchBox(QStringLiteral("station"), this);
   station_->setValidator(new veltra::ui::NumberValidator(true, station_));
-  from_ = dateBox(QStringLiteral("from"), this);
-  to_ = dateBox(QStringLiteral("to"), this);
+  from_ = veltra::ui::dateBox(QStringLiteral("from"), this);
+  to_ = veltra::ui::dateBox(QStringLiteral("to"), this);
   auto* dates = new QPushButton(QStringLiteral(":::"), this);
   dates->setObjectName(QStringLiteral("dates"));
   auto* all = new QPushButton(QStringLiteral("All"), this);

@@ -230,7 +230,7 @@ QWidget* SalesWindow::buildButtons() {
   buttons_[texts::exit]->setEnabled(true);
   buttons_[texts::closeApp]->setEnabled(true);
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
-  addButton(later, QStringLiteral("Stock List"), nullptr);
+  addButton(later, texts::stockList, &SalesWindow::showStockList);
   addButton(later, texts::history, &SalesWindow::showHistory);
   addButton(later, QStringLiteral("Stores Qty"), nullptr);
   addButton(later, texts::invoiceType, &SalesWindow::chooseInvoiceType);
@@ -360,6 +360,14 @@ void SalesWindow::exit() {
 void SalesWindow::createNewItem() {
   if (!invoiceIsSaved(session_))
     Q_EMIT newItemWanted();
+}
+
+void SalesWindow::showStockList() {
+  guarded([this] {
+    if (headers_.isEditing())
+      headers_.save();
+    Q_EMIT stockListWanted();
+  });
 }
 
 void SalesWindow::addItemAsLine() {
@@ -535,6 +543,7 @@ void SalesWindow::refreshDisplay() {
   totals_->refresh(saved, cash, session_.has(shell::rights::profit));
   for (QWidget* locked : {static_cast<QWidget*>(stockStrip_), headerGroup_,
                           static_cast<QWidget*>(buttons_[texts::deleteOneRow]),
+                          static_cast<QWidget*>(buttons_[texts::stockList]),
                           static_cast<QWidget*>(buttons_[texts::saveInvoice])})
     locked->setEnabled(!saved);
   grid_->setEditTriggers(saved ? QAbstractItemView::NoEditTriggers : kLineEditTriggers);

@@ -67,6 +67,8 @@ public:
   void showHistory();
   // "Invoice Type": the layout invoices print on, in "InvoiceType".
   void chooseInvoiceType();
+  // "Stock List": the item search, whose chosen item comes back through addItemAsLine().
+  void showStockList();
   QCheckBox* previewTick() const { return preview_; }
 
 Q_SIGNALS:
@@ -77,6 +79,7 @@ Q_SIGNALS:
   void historyWanted(int item, const QString& itemName, const QString& salesFilter);
   // "Invoics Search": the sales search window, on the same invoice headers.
   void invoiceSearchWanted();
+  void stockListWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,7 +16,9 @@
 #include "sales/ui/sales_search_window.h"
 #include "sales/ui/sales_window.h"
 #include "shell/ui/messages.h"
+#include "stock/item_picker.h"
 #include "stock/ui/item_hand_off.h"
+#include "stock/ui/item_search_windows.h"
 #include "stock/ui/stock_captions.h"
 
 namespace veltra::sales::ui {
@@ -117,6 +119,12 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
     QObject::connect(window, &SalesWindow::newItemWanted, window,
                      [&registry] { stock::ui::askForNewItem(registry, salesMark); });
     stock::ui::handNewItemsTo(registry, salesMark, [window] { window->addItemAsLine(); });
+    // "Stock List": the item chosen in the item search comes back as a line too.
+    QObject::connect(window, &SalesWindow::stockListWanted, window, [&registry] {
+      stock::ui::openItemSearch(registry, stock::itemSearchModes::salesInvoice);
+    });
+    stock::ui::handSearchedItemsTo(registry, stock::itemSearchModes::salesInvoice,
+                                   [window] { window->addItemAsLine(); });
     QObject::connect(window, &SalesWindow::historyWanted, window,
                      [&registry](int item, const QString& itemName, const QString& salesFilter) {
                        if (auto* history =

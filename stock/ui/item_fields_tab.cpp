@@ -3,11 +3,13 @@
 #include "shell/rights.h"
 #include "shell/ui/messages.h"
 #include "stock/item_creation.h"
+#include "stock/item_picker.h"
 #include "stock/item_quantities.h"
 #include "stock/look_up_lists.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/categories_window.h"
 #include "stock/ui/create_item_window.h"
+#include "stock/ui/item_search_windows.h"
 #include "stock/ui/keyboard.h"
 #include "stock/ui/list_grid_window.h"
 #include "stock/ui/stock_captions.h"
@@ -143,8 +145,8 @@ QWidget* ItemFieldsTab::makeFields() {
     open(captions::manufacturers);
   });
   chooser("chooseColor", 7, 5, [this] { open(captions::colors); });
-  // Choosing the main item belongs to the item search window.
-  chooser("chooseMainItem", 2, 5, [this] { open(captions::itemSearch); });
+  // The main item is chosen in the item search window.
+  chooser("chooseMainItem", 2, 5, [this] { openItemSearch(registry_, itemSearchModes::mainItem); });
   return box;
 }
 
@@ -211,7 +213,8 @@ QWidget* ItemFieldsTab::makeCommands() {
     open(captions::createItem);
   });
   QPushButton* search = button(QStringLiteral("Search"), "search");
-  connect(search, &QPushButton::clicked, this, [this] { open(captions::itemSearch); });
+  connect(search, &QPushButton::clicked, this,
+          [this] { openItemSearch(registry_, itemSearchModes::items); });
   QPushButton* labels = button(QStringLiteral("Barcode Labels"), "barcodeLabels");
   connect(labels, &QPushButton::clicked, this, [this] { open(captions::barcodeLabels); });
   // Windows of other parts of the system open once they are registered.

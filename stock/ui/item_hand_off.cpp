@@ -1,5 +1,8 @@
 #include "stock/ui/item_hand_off.h"
 
+#include "sales/ui/sales_list_window.h"
+#include "sales/ui/sales_screen_messages.h"
+#include "stock/purchase_entry.h"
 #include "stock/ui/add_new_item_window.h"
 #include "stock/ui/create_item_window.h"
 #include "stock/ui/stock_captions.h"
@@ -19,6 +22,17 @@ void handNewItemsTo(veltra::ui::WindowRegistry& registry, const QString& mark,
                     std::function<void()> handOff) {
   if (auto* details = registry.window<AddNewItemWindow>(captions::addNewItem))
     details->setHandOff(mark, std::move(handOff));
+}
+
+void showItemHistory(veltra::ui::WindowRegistry& registry, int item, const QString& itemName) {
+  const QString& caption = sales::ui::texts::salesListCaption;
+  auto* history = registry.window<sales::ui::SalesListWindow>(caption);
+  if (!history)
+    return;
+  history->showItem(item, itemName, itemHistoryFilter(item));
+  if (!history->isVisible())
+    history->setWindowFlag(Qt::WindowStaysOnTopHint);
+  registry.show(caption, veltra::ui::WindowRegistry::Mode::Modeless);
 }
 
 } // namespace veltra::stock::ui

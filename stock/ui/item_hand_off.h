@@ -18,4 +18,7 @@ void askForNewItem(veltra::ui::WindowRegistry& registry, const QString& mark);
 void handNewItemsTo(veltra::ui::WindowRegistry& registry, const QString& mark,
                     std::function<void()> handOff);
 
+// The item history window on the item's purchases and sales, above the asking screen.
+void showItemHistory(veltra::ui::WindowRegistry& registry, int item, const QString& itemName);
+
 } // namespace veltra::stock::ui

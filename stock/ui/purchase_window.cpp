@@ -186,7 +186,10 @@ QWidget* PurchaseWindow::buildButtons() {
   buttons_->add(0, purchaseTexts::exit, [this] { close(); });
 
   buttons_->add(1, purchaseTexts::createNewItem, command(&PurchaseWindow::createNewItem));
-  buttons_->add(1, purchaseTexts::stockList);
+  buttons_->add(1, purchaseTexts::stockList, [this] {
+    if (openInvoice())
+      Q_EMIT stockListWanted();
+  });
   buttons_->add(1, purchaseTexts::itemHistory, command(&PurchaseWindow::showItemHistory));
   buttons_->add(1, purchaseTexts::storesQuantity);
   reference_ = new QLineEdit(purchaseTexts::searchByRefno, buttons_);
@@ -414,8 +417,8 @@ void PurchaseWindow::refreshDisplay() {
   const bool open = openInvoice();
   grid_->setEditTriggers(open ? kLineEditTriggers : QAbstractItemView::NoEditTriggers);
   header_->setEnabled(open);
-  for (const QString& caption :
-       {purchaseTexts::deleteOne, purchaseTexts::deleteAll, purchaseTexts::save})
+  for (const QString& caption : {purchaseTexts::deleteOne, purchaseTexts::deleteAll,
+                                 purchaseTexts::save, purchaseTexts::stockList})
     buttons_->button(caption)->setEnabled(open);
   buttons_->button(purchaseTexts::createNewItem)->setEnabled(open);
   totals_->discountBox()->setEnabled(!posted);

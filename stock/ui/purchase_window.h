@@ -65,6 +65,8 @@ Q_SIGNALS:
   void historyWanted(int item, const QString& itemName);
   // The list button: the purchase list window.
   void listWanted();
+  // "Stock List": the item search, whose chosen item comes back through addItemAsLine().
+  void stockListWanted();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,11 +2,11 @@
 
 #include "accounts/party_picker.h"
 #include "accounts/ui/party_window_base.h"
-#include "sales/ui/sales_list_window.h"
-#include "sales/ui/sales_screen_messages.h"
+#include "stock/item_picker.h"
 #include "stock/purchase_entry.h"
 #include "stock/purchase_return_entry.h"
 #include "stock/ui/item_hand_off.h"
+#include "stock/ui/item_search_windows.h"
 #include "stock/ui/purchase_list_window.h"
 #include "stock/ui/purchase_return_texts.h"
 #include "stock/ui/purchase_return_window.h"
@@ -58,14 +58,14 @@ void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWi
     QObject::connect(window, &PurchaseWindow::newItemWanted, window,
                      [&registry] { askForNewItem(registry, purchaseTexts::itemMark); });
     handNewItemsTo(registry, purchaseTexts::itemMark, [window] { window->addItemAsLine(); });
+    // "Stock List": the item chosen in the item search comes back as a line too.
+    QObject::connect(window, &PurchaseWindow::stockListWanted, window,
+                     [&registry] { openItemSearch(registry, itemSearchModes::purchaseInvoice); });
+    handSearchedItemsTo(registry, itemSearchModes::purchaseInvoice,
+                        [window] { window->addItemAsLine(); });
     QObject::connect(window, &PurchaseWindow::historyWanted, window,
                      [&registry](int item, const QString& itemName) {
-                       auto* history = registry.window<sales::ui::SalesListWindow>(
-                           sales::ui::texts::salesListCaption);
-                       if (!history)
-                         return;
-                       history->showItem(item, itemName, itemHistoryFilter(item));
-                       showAbove(registry, sales::ui::texts::salesListCaption);
+                       showItemHistory(registry, item, itemName);
                      });
     QObject::connect(window, &PurchaseWindow::listWanted, window,
                      [&registry] { showAbove(registry, purchaseTexts::listCaption); });

@@ -6,6 +6,7 @@
 #include "stock/ui/categories_window.h"
 #include "stock/ui/create_item_window.h"
 #include "stock/ui/item_fields_tab.h"
+#include "stock/ui/item_search_windows.h"
 #include "stock/ui/list_grid_window.h"
 #include "stock/ui/stock_captions.h"
 #include "stock/ui/stock_window.h"
@@ -66,6 +67,7 @@ void registerStockWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                           shell::Session& session) {
   installItemRules(session.sdata());
   installLookUpListRules(session.sdata());
+  registerItemSearchWindows(registry, mainWindow, session);
   veltra::ui::WindowRegistry* windows = &registry;
   shell::Session* signedIn = &session;
   registry.add(captions::stock, [windows, signedIn](QWidget* parent) {

@@ -1,5 +1,6 @@
 #include "store/ui/field_box.h"
 
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,14 @@ QString notANumberFor(const QString& typed, const QString& caption, bool wholeNu
   return QStringLiteral("\"%1\" is not %2 for \"%3\".")
       .arg(typed.trimmed(),
            wholeNumbers ? QStringLiteral("a whole number") : QStringLiteral("a number"), caption);
+}
+
+QDateEdit* dateBox(const QString& objectName, QWidget* parent) {
+  auto* box = new QDateEdit(parent);
+  box->setObjectName(objectName);
+  box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  box->setCalendarPopup(true);
+  return box;
 }
 
 } // namespace veltra::ui

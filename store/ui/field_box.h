@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QDateEdit;
 class QLineEdit;
 class QWidget;
 
@@ -26,6 +27,9 @@ public:
 private:
   bool wholeNumbers_;
 };
+
+// A date box as the windows show dates, day/month/year, with a calendar to drop down.
+QDateEdit* dateBox(const QString& objectName, QWidget* parent);
 
 // The number a box's text stands for; nullopt for a text that is no complete number. An
 // empty text is no number either: callers decide what an empty box means.

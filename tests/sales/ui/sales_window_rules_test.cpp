@@ -2,6 +2,7 @@
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
 #include "shell/ui/caps_lock.h"
+#include "stock/ui/item_search_window.h"
 #include "stock/ui/stock_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
 
@@ -127,13 +128,12 @@ TEST_P(SalesWindowRulesTest, ASavedInvoiceIsLockedAndOnlyEditInvoiceIsOffered) {
   EXPECT_FALSE(widget("stockStrip")->isEnabled());
   EXPECT_FALSE(button("F2: &Save Invoice")->isEnabled());
   EXPECT_FALSE(button("Delete one Row")->isEnabled());
+  EXPECT_FALSE(button("Stock List")->isEnabled());
   EXPECT_TRUE(button("Edit Invoice")->isEnabled());
   EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
   window->entryBar()->barcodeBox()->setFocus();
   type(QStringLiteral("222"), Qt::Key_Return); // no line on a saved invoice
   EXPECT_EQ(grid()->model()->rowCount(), 1);
-  // "Stock List" waits for the item search window; the others work.
-  EXPECT_FALSE(button("Stock List")->isEnabled());
   for (const char* usable : {"F10 Print", "PDF", "Export", "Invoics Search"})
     EXPECT_TRUE(button(usable)->isEnabled()) << usable;
 }
@@ -337,6 +337,24 @@ TEST_P(SalesWindowRulesTest, ADoubleClickedLineOpensItsItemOnlyForTheStockRight)
   EXPECT_EQ(sdata->items().text(u"Arabic_Name"), QStringLiteral("Pear"));
   for (const QLineEdit* editor : grid()->findChildren<QLineEdit*>())
     EXPECT_FALSE(editor->isVisible()); // no cell editor either
+}
+
+TEST_P(SalesWindowRulesTest, StockListAddsTheItemChosenInTheItemSearchAsALine) {
+  addLine(QStringLiteral("111"), QStringLiteral("1"));
+  button("Stock List")->click();
+  auto* search = registry.window<stock::ui::ItemSearchWindow>(QStringLiteral("Item Search "));
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(search->isVisible());
+  EXPECT_TRUE(search->windowFlags() & Qt::WindowStaysOnTopHint); // above the sales window
+  QApplication::setActiveWindow(search);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+  type(QStringLiteral("pea"));
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  EXPECT_FALSE(search->isVisible());
+  ASSERT_EQ(grid()->model()->rowCount(), 2);
+  EXPECT_EQ(lines().integer(u"Sub_Catagory_id"), 2);
+  EXPECT_EQ(lines().number(u"Unit_Prince"), 20);
 }
 
 TEST_P(SalesWindowRulesTest, LinesWithoutAnItemAreDiscardedWhenTheInvoiceIsShown) {

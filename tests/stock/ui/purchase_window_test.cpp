@@ -383,14 +383,14 @@ TEST_P(PurchaseWindowTest, APostedInvoiceIsLockedAndEditInvoiceNeedsItsRight) {
   ASSERT_EQ(header("Save1"), 1);
   EXPECT_EQ(window->lineGrid()->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_FALSE(window->headerPanel()->isEnabled());
-  for (const char* caption : {"Del One", "Del All", "&Save", "Creat New Item"})
+  for (const char* caption : {"Del One", "Del All", "&Save", "Creat New Item", "Stock List"})
     EXPECT_FALSE(window->button(QString::fromLatin1(caption))->isEnabled()) << caption;
   EXPECT_FALSE(
       window->totalsPanel()->findChild<QLineEdit*>(QStringLiteral("discount"))->isEnabled());
   EXPECT_TRUE(child("OtherCost")->isReadOnly());
   EXPECT_TRUE(window->button(QStringLiteral("Edit Invoice"))->isEnabled());
   // Waiting for their windows: never a button that pretends.
-  for (const char* caption : {"&Print", "Stores Qty", "Stock List"})
+  for (const char* caption : {"&Print", "Stores Qty"})
     EXPECT_FALSE(window->button(QString::fromLatin1(caption))->isEnabled()) << caption;
 
   window->close();
