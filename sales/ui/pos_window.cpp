@@ -221,8 +221,9 @@ QWidget* PosWindow::buildCommands() {
   addButton(bar, pos_texts::editInvoice, &PosWindow::editInvoice);
   connect(addButton(bar, pos_texts::searchInvoice, nullptr), &QPushButton::clicked, this,
           &PosWindow::invoiceSearchWanted);
-  // The item search window arrives with a later part of the system.
-  addButton(bar, pos_texts::searchItem, nullptr)->setEnabled(false);
+  // As Enter in an empty code box: the item search, whose chosen item becomes a line.
+  connect(addButton(bar, pos_texts::searchItem, nullptr), &QPushButton::clicked, this,
+          [this] { codeEntered(QString()); });
   connect(addButton(bar, pos_texts::keyboard, nullptr), &QPushButton::clicked, this,
           [this] { keyboard_->setVisible(!keyboard_->isVisible()); });
   row->addStretch();

@@ -9,6 +9,7 @@
 #include "sales/ui/return_payment_panel.h"
 #include "sales/ui/return_printing.h"
 #include "sales/ui/sales_return_texts.h"
+#include "shell/ui/invoice_type_window.h"
 #include "shell/ui/messages.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/command_buttons.h"
@@ -190,7 +191,8 @@ QWidget* SalesReturnWindow::buildButtons() {
   whatsApp_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   connect(whatsApp_, &QToolButton::clicked, this, &SalesReturnWindow::sendReturnToWhatsApp);
   buttons_->addWidget(1, whatsApp_);
-  buttons_->add(1, returnTexts::invoiceType);
+  buttons_->add(1, returnTexts::invoiceType,
+                [this] { shell::showInvoiceTypeWindow(session_, this); });
   buttons_->add(1, returnTexts::invoiceSearch, [this] { Q_EMIT searchWanted(); });
   buttons_->addNavigator(
       1, [this](void (store::RecordSet::*step)()) { guarded([&] { (headers_.*step)(); }); });

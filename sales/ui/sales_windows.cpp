@@ -95,6 +95,16 @@ void registerPointOfSale(veltra::ui::WindowRegistry& registry, shell::Session& s
                      [window, &registry, &session](int item) {
                        accounts::runGuarded(window, [&] { showItem(registry, session, item); });
                      });
+    QObject::connect(window, &PosWindow::itemSearchWanted, window,
+                     [&registry](const QString& text) {
+                       stock::ui::openItemSearch(registry, stock::itemSearchModes::pointOfSale,
+                                                 text);
+                     });
+    stock::ui::handSearchedItemsTo(registry, stock::itemSearchModes::pointOfSale,
+                                   [window, &session] {
+                                     window->addItem(
+                                         session.sdata().items().integer(u"Sub_Catagory_id"));
+                                   });
     return window;
   });
 }

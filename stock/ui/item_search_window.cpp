@@ -1,11 +1,14 @@
 #include "stock/ui/item_search_window.h"
 
+#include "reports/report_filler.h"
 #include "reports/spreadsheet_templates.h"
+#include "reports/ui/report_printing.h"
 #include "reports/ui/spreadsheet_opening.h"
 #include "shell/rights.h"
 #include "shell/ui/file_choosers.h"
 #include "shell/ui/messages.h"
 #include "stock/item_filters.h"
+#include "stock/item_list_reports.h"
 #include "stock/item_search_list.h"
 #include "stock/item_search_messages.h"
 #include "stock/ui/grids.h"
@@ -218,9 +221,9 @@ QWidget* ItemSearchWindow::makeCommands() {
     if (caption == kStoresQuantity)
       layout->addStretch();
   }
-  // The printed stock list and the stores window come with their own parts of the system.
-  buttons_[kPrint]->setEnabled(false);
+  // The stores window comes with its own part of the system.
   buttons_[kStoresQuantity]->setEnabled(false);
+  connect(buttons_[kPrint], &QPushButton::clicked, this, &ItemSearchWindow::printStockList);
   connect(buttons_[kSelect], &QPushButton::clicked, this, &ItemSearchWindow::select);
   connect(buttons_[kExport], &QPushButton::clicked, this, &ItemSearchWindow::exportList);
   connect(buttons_[kHistory], &QPushButton::clicked, this, [this] {
@@ -330,8 +333,19 @@ void ItemSearchWindow::exportList() {
   });
 }
 
+void ItemSearchWindow::printStockList() {
+  guarded([this] {
+    const reports::Printable report =
+        stockListReport(session_.sdata(), {QStringLiteral("1 = 1"), {}});
+    reports::ui::printOnDefaultPrinter(reports::fillReport(report.layout, report.data));
+    session_.sdata().items().setFilter({});
+  });
+}
+
 void ItemSearchWindow::applyRights() {
-  showColumns(grid_, {QStringLiteral("Unit_Prince")}, session_.has(shell::rights::purchasePrice));
+  const bool costs = session_.has(shell::rights::purchasePrice);
+  showColumns(grid_, {QStringLiteral("Unit_Prince")}, costs);
+  buttons_[kPrint]->setEnabled(costs); // the stock list shows costs
 }
 
 void ItemSearchWindow::select() {

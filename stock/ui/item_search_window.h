@@ -76,6 +76,9 @@ private:
   void fillChoices();
   void showCurrentItem();
   void exportList();
+  // "Print": the stock list of every item, straight to the printer; the item list's filter
+  // cleared.
+  void printStockList();
   // Runs a command, showing a refusal or a database error instead of letting it escape.
   template <typename F> void guarded(F&& command);
 

@@ -2,9 +2,11 @@
 // native database kind.
 #include "sales/ui/quick_item_tiles.h"
 #include "sales/ui/touch_keyboard.h"
+#include "stock/ui/item_search_window.h"
 #include "tests/sales/ui/pos_window_shop.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -72,7 +74,7 @@ TEST_P(PosWindowTest, TheEntryBoxesTakeWhatTheCashierTypes) {
     const char* message; // nullptr: none
     int lines;
   } cases[] = {
-      {"posBarcodeBox", ".milk", nullptr, 0}, // the item search, nothing added
+      {"posBarcodeBox", ".milk", nullptr, 0}, // the item search, nothing added yet
       {"posBarcodeBox", "999", "Item not found", 0},
       {"posBarcodeBox", "it's \"long\" and not a barcode at all, longer than fifty letters",
        "Item not found", 0},
@@ -90,6 +92,13 @@ TEST_P(PosWindowTest, TheEntryBoxesTakeWhatTheCashierTypes) {
               c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
         << c.box << " " << c.typed;
     EXPECT_EQ(pos->lineGrid()->model()->rowCount(), c.lines) << c.typed;
+    // The item search a case opened is closed, and the screen made active again.
+    if (auto* search = registry.window<stock::ui::ItemSearchWindow>(QStringLiteral("Item Search "));
+        search && search->isVisible()) {
+      search->close();
+      QApplication::setActiveWindow(pos);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(pos));
+    }
   }
   ASSERT_EQ(searches.count(), 1);
   EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("milk"));
@@ -101,7 +110,28 @@ TEST_P(PosWindowTest, TheEntryBoxesTakeWhatTheCashierTypes) {
   type(QStringLiteral("2.5"), Qt::Key_Return);
   EXPECT_EQ(answers.shown.size(), 1);
   EXPECT_EQ(number(QStringLiteral(R"(SELECT SUM("Qty") FROM "Sales_Detial")")), 3);
-  EXPECT_FALSE(pos->button(pos_texts::searchItem)->isEnabled());
+  pos->button(pos_texts::searchItem)->click(); // as Enter in an empty code box
+  ASSERT_EQ(searches.count(), 2);
+  EXPECT_EQ(searches.at(1).at(0).toString(), QString());
+}
+
+TEST_P(PosWindowTest, SearchOpensTheItemSearchWhoseChosenItemBecomesALine) {
+  addItem(3, QStringLiteral("333"), 4);
+  sql(QStringLiteral(
+      R"(UPDATE "Stock" SET "Arabic_Name" = 'Fish ''n'' chips' WHERE "Sub_Catagory_id" = 3)"));
+  ASSERT_TRUE(openPos());
+  scan(QStringLiteral(".fish"));
+  auto* search = registry.window<stock::ui::ItemSearchWindow>(QStringLiteral("Item Search "));
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
+  EXPECT_EQ(search->nameBox()->text(), QStringLiteral("fish"));
+  QApplication::setActiveWindow(search);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(search));
+  search->grid()->setFocus();
+  press(Qt::Key_Return);
+  EXPECT_EQ(number(QStringLiteral(
+                R"(SELECT SUM("Qty") FROM "Sales_Detial" WHERE "Sub_Catagory_id" = 3)")),
+            1);
 }
 
 TEST_P(PosWindowTest, TheNameBoxFindsItemsAndItsListAddsOne) {

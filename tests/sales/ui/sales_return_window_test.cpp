@@ -11,11 +11,13 @@
 #include "tests/reports/ui/shown_previews.h"
 #include "tests/sales/ui/sales_window_shop.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace veltra::sales::ui {
@@ -252,10 +254,26 @@ TEST_P(SalesReturnWindowTest, ASavedReturnIsPrintedAndSentToTheCustomersWhatsApp
   const int number = returnHeader().integer(u"Sales_Main_Return_ID");
 
   // Types 1 and 4 preview the A4 and A5 receipts; 3 prints nothing.
-  for (const auto& [invoiceType, previews] : {std::pair{1, 1u}, {3, 1u}, {4, 2u}}) {
+  for (const auto& [invoiceType, previews] : {std::pair{1, 1u}, {3, 1u}}) {
     setCompany(QStringLiteral("SalesInvoiceType"), invoiceType);
     pressAlt(Qt::Key_P, [&] { return reports::testing::shownPreviews().size() == previews; });
   }
+  // "Invoice Type" chooses type 4 from the return window itself.
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("SalesInvoiceType"));
+    ASSERT_NE(types, nullptr);
+    types->setFocus();
+    while (types->currentIndex() < types->findText(QStringLiteral("Use A5 Size ")))
+      QTest::keyClick(types, Qt::Key_Down);
+    dialog->close();
+  });
+  QTest::mouseClick(returns->button(returnTexts::invoiceType), Qt::LeftButton);
+  EXPECT_EQ(sdata->companyRow().value(0, u"SalesInvoiceType").toInt(), 4);
+  QApplication::setActiveWindow(returns);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(returns));
+  pressAlt(Qt::Key_P, [&] { return reports::testing::shownPreviews().size() == 2u; });
   QList<double> paperWidths;
   for (reports::ui::ReportPreview* preview : reports::testing::shownPreviews())
     paperWidths << preview->document().paper.width();
