@@ -14,4 +14,11 @@ void queueWhatsAppText(store::Connection& company, const QString& number, const 
                     {QStringLiteral("date1"), QDate::currentDate()}});
 }
 
+void queueWhatsAppFile(store::Connection& company, const QString& number, const QString& path) {
+  store::insertRow(company, u"WhatsAppSend",
+                   {{QStringLiteral("WhatsAppNo"), number + QStringLiteral("@c.us")},
+                    {QStringLiteral("fliename"), path},
+                    {QStringLiteral("date1"), QDate::currentDate()}});
+}
+
 } // namespace veltra::messaging

@@ -10,4 +10,7 @@ namespace veltra::messaging {
 // chat address is the number followed by "@c.us", dated today.
 void queueWhatsAppText(store::Connection& company, const QString& number, const QString& text);
 
+// Queues a file of a document window (a statement's PDF): its full path, no send type.
+void queueWhatsAppFile(store::Connection& company, const QString& number, const QString& path);
+
 } // namespace veltra::messaging

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "accounts/statement_ledger.h"
+#include "accounts/ui/party_search_panel.h"
+
+#include <QWidget>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace veltra::accounts {
+
+// The "From" and "To" date boxes of a statement window, dd/mm/yyyy with a calendar.
+class PeriodFields : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit PeriodFields(QWidget* parent = nullptr);
+  StatementPeriod period() const;
+  void setPeriod(const StatementPeriod& period);
+  QDateEdit* fromBox() const { return from_; }
+  QDateEdit* toBox() const { return to_; }
+
+private:
+  QDateEdit* from_;
+  QDateEdit* to_;
+};
+
+// The party of a statement window: a "Customer" or "Supplier" button that opens the search
+// panel over the shared party list, and the chosen party's name beside it.
+class PartyChooser : public QWidget {
+  Q_OBJECT
+
+public:
+  enum class Kind { Customer, Supplier };
+  // The panel floats over `host`, the statement window.
+  PartyChooser(shell::Session& session, Kind kind, QWidget* host);
+
+  int partyId() const { return partyId_; }
+  QString partyName() const;
+  void choose(int id, const QString& name);
+  PartySearchPanel* panel() const { return panel_; }
+  QPushButton* button() const { return button_; }
+
+Q_SIGNALS:
+  void chosen();
+
+private:
+  void takeCurrent();
+
+  QString keyField_;
+  QString nameField_;
+  QPushButton* button_;
+  QLineEdit* name_;
+  PartySearchPanel* panel_;
+  int partyId_ = 0;
+};
+
+// Writes the report as a PDF file into the user's documents folder and returns its path.
+struct StatementReport;
+QString saveStatementPdf(const StatementReport& report, const QString& fileName);
+
+} // namespace veltra::accounts
