@@ -4,6 +4,8 @@
 #include "accounts/ui/customer_balances_window.h"
 #include "accounts/ui/customer_statement_window.h"
 #include "accounts/ui/customers_window.h"
+#include "accounts/ui/day_book_window.h"
+#include "accounts/ui/full_statement_window.h"
 #include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/supplier_statement_window.h"
@@ -14,7 +16,8 @@ namespace veltra::accounts {
 
 namespace {
 
-// The statement menus open on today; the supplier menu rebuilds the supplier totals first.
+// The statement menus open on today (the full statement on the last 30 days); the supplier
+// menu rebuilds the supplier totals first; the day book refreshes itself as it shows.
 void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
                               shell::Session& session) {
   ui::WindowRegistry* windows = &registry;
@@ -25,7 +28,16 @@ void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& m
   registry.add(SupplierStatementWindow::caption, [signedIn](QWidget* parent) {
     return new SupplierStatementWindow(*signedIn, parent);
   });
+  registry.add(FullStatementWindow::caption, [signedIn](QWidget* parent) {
+    return new FullStatementWindow(*signedIn, parent);
+  });
+  registry.add(DayBookWindow::caption,
+               [signedIn](QWidget* parent) { return new DayBookWindow(*signedIn, parent); });
   using shell::CommandId;
+  mainWindow.setPreparation(CommandId::FullStatement, [windows](shell::MainWindow::Opening&) {
+    if (auto* window = windows->window<FullStatementWindow>(FullStatementWindow::caption))
+      window->setLastMonth();
+  });
   mainWindow.setPreparation(CommandId::CustomerStatement, [windows](shell::MainWindow::Opening&) {
     if (auto* window = windows->window<CustomerStatementWindow>(CustomerStatementWindow::caption))
       window->setToday();

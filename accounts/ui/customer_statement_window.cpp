@@ -1,6 +1,5 @@
 #include "accounts/ui/customer_statement_window.h"
 
-#include "accounts/cash_messages.h"
 #include "accounts/statement_messages.h"
 #include "accounts/statement_sending.h"
 #include "accounts/ui/choice_box.h"
@@ -175,15 +174,10 @@ void CustomerStatementWindow::send() {
     return;
   }
   runGuarded(this, [this] {
-    store::DataModule& sdata = session_.sdata();
-    const int customer = customer_->partyId();
-    const QString path = saveStatementPdf(
-        customerStatementReport(sdata, customer, period_->period(), false),
-        statementFileName(customer_->partyName()));
-    if (!ui::confirm(this, cashTexts::askWhatsApp))
-      return;
-    ui::showMessage(this, queueStatementFile(sdata, customer, path) ? statementTexts::statementSent
-                                                                    : cashTexts::noWhatsAppNumber);
+    sendStatementPdf(this, session_.sdata(),
+                     customerStatementReport(session_.sdata(), customer_->partyId(),
+                                             period_->period(), false),
+                     *customer_, statementTexts::statementSent);
   });
 }
 

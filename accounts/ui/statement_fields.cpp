@@ -1,8 +1,12 @@
 #include "accounts/ui/statement_fields.h"
 
+#include "accounts/cash_messages.h"
 #include "accounts/statement_report.h"
+#include "accounts/statement_sending.h"
+#include "accounts/ui/guarded_command.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
+#include "shell/ui/messages.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -97,12 +101,19 @@ void PartyChooser::takeCurrent() {
   button_->setFocus();
 }
 
-QString saveStatementPdf(const StatementReport& report, const QString& fileName) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QDir().mkpath(folder);
-  const QString path = QDir(folder).filePath(fileName);
-  reports::writePdf(reports::fillReport(report.layout, report.data), path);
-  return path;
+void sendStatementPdf(QWidget* window, store::DataModule& sdata, const StatementReport& report,
+                      const PartyChooser& customer, const QString& doneMessage) {
+  runGuarded(window, [&] {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(statementFileName(customer.partyName()));
+    reports::writePdf(reports::fillReport(report.layout, report.data), path);
+    if (!ui::confirm(window, cashTexts::askWhatsApp))
+      return;
+    ui::showMessage(window, queueStatementFile(sdata, customer.partyId(), path)
+                                ? doneMessage
+                                : cashTexts::noWhatsAppNumber);
+  });
 }
 
 } // namespace veltra::accounts

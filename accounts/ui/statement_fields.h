@@ -57,8 +57,11 @@ private:
   int partyId_ = 0;
 };
 
-// Writes the report as a PDF file into the user's documents folder and returns its path.
+// "Send": writes the statement as "Statment of <customer>.pdf" into the user's documents
+// folder, asks "Send to Customer WhatsApp " and queues the file for the customer's number,
+// ending with `doneMessage`. Runs guarded: a failure is shown.
 struct StatementReport;
-QString saveStatementPdf(const StatementReport& report, const QString& fileName);
+void sendStatementPdf(QWidget* window, store::DataModule& sdata, const StatementReport& report,
+                      const PartyChooser& customer, const QString& doneMessage);
 
 } // namespace veltra::accounts
