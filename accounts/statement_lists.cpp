@@ -60,6 +60,9 @@ QString customerCondition(const CustomerListChoice& choice, store::SqlParameters
 // Per customer: opening debit and credit, debit and credit, the balance rule over them,
 // and the dates the day counts start from. Without a period these are the opening amounts
 // and the stored totals; with one, the sums before and within it, read in one grouped pass.
+// The ledger is grouped by the customer as an expression: SQLite then reads it in one pass
+// and sorts, rather than visiting every row through the customer index (three times slower
+// on a large ledger), and joins the groups to the customers through an index of its own.
 store::QueryResult customerTotals(store::Connection& main, const CustomerListChoice& choice) {
   store::SqlParameters parameters;
   const QString where = customerCondition(choice, parameters);
@@ -73,21 +76,22 @@ store::QueryResult customerTotals(store::Connection& main, const CustomerListCho
                              R"(COALESCE(l."PeriodDR", 0) AS "DR", COALESCE(l."PeriodCR", 0) AS "CR")")
                   .arg(openingDebit, openingCredit);
     ledger = QStringLiteral(
-        R"(SELECT "Costumer_id", )"
+        R"(SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", )"
         R"(SUM(CASE WHEN "Date" < :from THEN "DR" ELSE 0 END) AS "BeforeDR", )"
         R"(SUM(CASE WHEN "Date" < :from THEN "CR" ELSE 0 END) AS "BeforeCR", )"
         R"(SUM(CASE WHEN "Date" >= :from THEN "DR" ELSE 0 END) AS "PeriodDR", )"
         R"(SUM(CASE WHEN "Date" >= :from THEN "CR" ELSE 0 END) AS "PeriodCR", )"
         R"(NULL AS "LastPayment", NULL AS "LastInvoice" )"
-        R"(FROM "Sales_Transection" WHERE "Date" < :next GROUP BY "Costumer_id")");
+        R"(FROM "Sales_Transection" WHERE "Date" < :next GROUP BY CAST("Costumer_id" AS INTEGER))");
   } else {
     amounts = QStringLiteral(R"(%1 AS "OpeningDR", %2 AS "OpeningCR", COALESCE(c."dr", 0) AS "DR", )"
                              R"(COALESCE(c."cr", 0) AS "CR")")
                   .arg(openingDebit, openingCredit);
     ledger = QStringLiteral(
-        R"(SELECT "Costumer_id", MAX(CASE WHEN "DR" > 0 THEN "Date" END) AS "LastPayment", )"
+        R"(SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", )"
+        R"(MAX(CASE WHEN "DR" > 0 THEN "Date" END) AS "LastPayment", )"
         R"(MAX(CASE WHEN "TranType" = 'SI' THEN "Date" END) AS "LastInvoice" )"
-        R"(FROM "Sales_Transection" GROUP BY "Costumer_id")");
+        R"(FROM "Sales_Transection" GROUP BY CAST("Costumer_id" AS INTEGER))");
   }
   return main.query(
       QStringLiteral(
@@ -98,7 +102,7 @@ store::QueryResult customerTotals(store::Connection& main, const CustomerListCho
           R"(c."duedate" AS "DueDate", l."LastPayment", l."LastInvoice" )"
           R"(FROM "Costumers" c LEFT JOIN "Areafile" a ON a."ID" = c."areyaid" )"
           R"(LEFT JOIN "Salesmane" s ON s."Salesmane_id" = c."salesmanid" )"
-          R"(LEFT JOIN (%2) l ON l."Costumer_id" = c."Costumer_id"%3) t ORDER BY "Id")")
+          R"(LEFT JOIN (%2) l ON l."Customer" = c."Costumer_id"%3) t ORDER BY "Id")")
           .arg(amounts, ledger, where),
       parameters);
 }
