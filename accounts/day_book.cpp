@@ -31,25 +31,25 @@ struct SectionSource {
 constexpr SectionSource kSources[] = {
     {DayBookSection::Purchase, "Purchase", "Purchase_Main", R"("Suplier_Name")",
      R"("Purchase_Main_Id")", R"("paid")", R"("outstanding")", R"("Total_Amount")", "PI", false},
-    {DayBookSection::PurchaseReturn, "Purchase Return", "Purchase_Main_Return",
-     R"("Suplier_Name")", R"("Purchase_Main_Return_Id")", R"("recive")",
-     R"("remainingamount")", R"(COALESCE("recive", 0) + COALESCE("remainingamount", 0))", "PR",
-     false},
+    {DayBookSection::PurchaseReturn, "Purchase Return", "Purchase_Main_Return", R"("Suplier_Name")",
+     R"("Purchase_Main_Return_Id")", R"("recive")", R"("remainingamount")",
+     R"(COALESCE("recive", 0) + COALESCE("remainingamount", 0))", "PR", false},
     {DayBookSection::Sales, "Sales", "Sales_Main", R"("Costumer_Name")", R"("Sales_Main_Id")",
      R"("Paid")", R"("outstanding")", R"(COALESCE("Paid", 0) + COALESCE("outstanding", 0))", "SI",
      false},
     {DayBookSection::SalesReturn, "Sales Return", "Sales_Main_Return", R"("Costumer_Name")",
      R"("Sales_Main_Return_ID")", R"("paid")", R"("remainingamount")",
      R"(COALESCE("paid", 0) + COALESCE("remainingamount", 0))", "SR", false},
-    {DayBookSection::Cash, "Cash", "Cash_Transection", R"("Description")", R"("Refno")",
-     R"("DR")", R"("CR")", nullptr, "CH", true},
+    {DayBookSection::Cash, "Cash", "Cash_Transection", R"("Description")", R"("Refno")", R"("DR")",
+     R"("CR")", nullptr, "CH", true},
     {DayBookSection::Expenses, "Expencess", "Expancess_details", R"("Expancess Name")",
      R"("Refno")", R"("Amount")", nullptr, nullptr, "EX", false},
 };
 
 const SectionSource& sourceOf(DayBookSection section) {
-  return *std::find_if(std::begin(kSources), std::end(kSources),
-                       [section](const SectionSource& source) { return source.section == section; });
+  return *std::find_if(
+      std::begin(kSources), std::end(kSources),
+      [section](const SectionSource& source) { return source.section == section; });
 }
 
 QString latin(const char* text) { return text ? QString::fromLatin1(text) : QString(); }
@@ -64,8 +64,10 @@ QString sectionInsert(const SectionSource& source) {
   const QString cashSum = QStringLiteral("COALESCE(SUM(%1), 0)").arg(latin(source.cash));
   const QString creditSum =
       credit.isEmpty() ? QStringLiteral("0") : QStringLiteral("COALESCE(SUM(%1), 0)").arg(credit);
-  const QString third = QStringLiteral("%1 %2 %3")
-                            .arg(cashSum, source.totalIsCashLessCredit ? QStringLiteral("-") : QStringLiteral("+"), creditSum);
+  const QString third =
+      QStringLiteral("%1 %2 %3")
+          .arg(cashSum, source.totalIsCashLessCredit ? QStringLiteral("-") : QStringLiteral("+"),
+               creditSum);
   const QString period = QStringLiteral(R"("Date" >= :from AND "Date" < :next)");
   return QStringLiteral(
              R"(INSERT INTO "TransactionTmp" ("ID", "col1", "col2", "col3", "col4", "col5", )"
@@ -81,6 +83,25 @@ QString sectionInsert(const SectionSource& source) {
            asText(latin(source.number)), asText(latin(source.cash)), asText(credit),
            asText(latin(source.total)), latin(source.type), latin(source.table), period,
            asText(cashSum), asText(creditSum), asText(third));
+}
+
+// The work rows as the day book prints them: a section's name in the description's place,
+// and one more column for the roll's single amount, the total or else the cash.
+store::QueryResult printedDayBookRows(const store::QueryResult& rows) {
+  QStringList columns = rows.columns();
+  columns << QStringLiteral("ShownAmount");
+  std::vector<QVariantList> printed;
+  printed.reserve(size_t(rows.rowCount()));
+  for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+    QVariantList values = rows.row(row);
+    if (values[9].toString() == QLatin1String("H")) {
+      values[2] = values[1];
+      values[1] = QVariant();
+    }
+    values << (values[6].isNull() ? values[4] : values[6]);
+    printed.push_back(std::move(values));
+  }
+  return {columns, std::move(printed)};
 }
 
 } // namespace
@@ -118,7 +139,8 @@ StatementReport dayBookReport(store::DataModule& sdata, const StatementPeriod& p
   Band title{BandKind::Title, 0, {}};
   double y = 0;
   if (thermal) {
-    title.elements.push_back(text(0, 0, width, 6, rowField(kCompanyRow, QStringLiteral("Compnayname")),
+    title.elements.push_back(text(0, 0, width, 6,
+                                  rowField(kCompanyRow, QStringLiteral("Compnayname")),
                                   {.pointSize = 10, .bold = true, .alignment = Qt::AlignHCenter}));
     title.elements.push_back(text(0, 6, width, 5, "Day Book",
                                   {.pointSize = 9, .bold = true, .alignment = Qt::AlignHCenter}));
@@ -126,56 +148,41 @@ StatementReport dayBookReport(store::DataModule& sdata, const StatementPeriod& p
   } else {
     y = addCompanyHeading(title.elements, width, layout.title) + 1;
   }
-  addCaptioned(title.elements, 0, y, 10, 25, 5, QStringLiteral("From"),
+  addCaptioned(title.elements, 0, y, 12, 25, 5, QStringLiteral("From"),
                text(0, 0, 0, 0, caption(QStringLiteral("From")), body));
-  addCaptioned(title.elements, 36, y, 7, 25, 5, QStringLiteral("To"),
+  addCaptioned(title.elements, 38, y, 7, 25, 5, QStringLiteral("To"),
                text(0, 0, 0, 0, caption(QStringLiteral("To")), body));
   title.height = y + 7;
 
   const QString amount = QStringLiteral("##,###,###.00");
   const auto column = [](const char* heading, double columnWidth, const char* name,
                          const QString& mask = {}) {
-    return Column{QString::fromLatin1(heading), columnWidth, field(QString::fromLatin1(name)),
-                  mask, mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight};
+    return Column{QString::fromLatin1(heading), columnWidth, field(QString::fromLatin1(name)), mask,
+                  mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight};
   };
   std::vector<Column> columns =
       thermal ? std::vector<Column>{column("Description", 0, "col2"), column("Ref #", 10, "col3"),
                                     column("Amount", 18, "ShownAmount", amount)}
-              : std::vector<Column>{column("Date", 22, "col1"), column("Description", 0, "col2"),
-                                    column("Ref #", 18, "col3"), column("Debit", 26, "col4", amount),
-                                    column("Cridet", 26, "col5", amount),
-                                    column("Amount", 28, "col6", amount)};
+              : std::vector<Column>{
+                    column("Date", 22, "col1"),           column("Description", 0, "col2"),
+                    column("Ref #", 18, "col3"),          column("Debit", 26, "col4", amount),
+                    column("Cridet", 26, "col5", amount), column("Amount", 28, "col6", amount)};
   double used = 0;
   for (const Column& each : columns)
     used += each.width;
   columns[thermal ? 0 : 1].width = width - used;
-  if (thermal) // the section headings print in the description's place
-    columns[0].value = field(QStringLiteral("Shown"));
   layout.bands = {std::move(title), columnHeaderBand(columns, 5.5, point),
                   detailBand(columns, 4.5, point)};
   if (!thermal)
-    layout.bands.push_back({BandKind::PageFooter,
-                            5,
-                            {text(width - 20, 0, 9, 5, pageNumber(), {.pointSize = point, .alignment = Qt::AlignRight}),
-                             text(width - 11, 0, 2, 5, "/", body),
-                             text(width - 9, 0, 9, 5, pageCount(), body)}});
+    layout.bands.push_back(
+        {BandKind::PageFooter,
+         5,
+         {text(width - 20, 0, 9, 5, pageNumber(),
+               {.pointSize = point, .alignment = Qt::AlignRight}),
+          text(width - 11, 0, 2, 5, "/", body), text(width - 9, 0, 9, 5, pageCount(), body)}});
 
   StatementReport report{std::move(layout), {}};
-  store::QueryResult rows = workTable::rows(sdata.markitingAdo());
-  if (thermal) {
-    QStringList columnNames = rows.columns();
-    // One amount per line on the roll: the total, or the cash of a cash or expense row.
-    columnNames << QStringLiteral("Shown") << QStringLiteral("ShownAmount");
-    std::vector<QVariantList> shown;
-    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-      QVariantList values = rows.row(row);
-      const bool heading = values[9].toString() == QLatin1String("H");
-      values << (heading ? values[1] : values[2]) << (values[6].isNull() ? values[4] : values[6]);
-      shown.push_back(std::move(values));
-    }
-    rows = {columnNames, std::move(shown)};
-  }
-  report.data.master = std::move(rows);
+  report.data.master = printedDayBookRows(workTable::rows(sdata.markitingAdo()));
   addCompanyRow(sdata, report.data);
   report.data.captions = {{QStringLiteral("From"), printedDate(period.from)},
                           {QStringLiteral("To"), printedDate(period.to)}};

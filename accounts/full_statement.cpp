@@ -12,8 +12,8 @@ namespace {
 using namespace reports;
 
 // The customer's ledger rows of the period, as `l`.
-const QString kInPeriod = QStringLiteral(
-    R"(l."Costumer_id" = :party AND l."Date" >= :from AND l."Date" < :next)");
+const QString kInPeriod =
+    QStringLiteral(R"(l."Costumer_id" = :party AND l."Date" >= :from AND l."Date" < :next)");
 
 // The lines of a document under its ledger row: item name, quantity, price, amount.
 QString documentLines(const QString& lines, const QString& link, const QString& condition) {
@@ -30,15 +30,16 @@ QString documentLines(const QString& lines, const QString& link, const QString& 
 }
 
 QString fullStatementInsert() {
-  const QString entries = QStringLiteral(
-      R"(SELECT l."Date" AS "Day", l."Lineno" AS "Entry", 0 AS "Line", )"
-      R"(CAST(l."Date" AS TEXT) AS "c1", CAST(l."Description" AS TEXT) AS "c2", NULL AS "c3", )"
-      R"(NULL AS "c4", NULL AS "c5", CAST(l."Refno" AS TEXT) AS "c6", CAST(l."DR" AS TEXT) AS "c7", )"
-      R"(CAST(l."CR" AS TEXT) AS "c8", )"
-      R"(CAST(:opening + SUM(COALESCE(l."CR", 0) - COALESCE(l."DR", 0)) OVER ()"
-      R"(ORDER BY l."Date", l."Lineno" ROWS UNBOUNDED PRECEDING) AS TEXT) AS "c9" )"
-      R"(FROM "Sales_Transection" l WHERE %1)")
-                              .arg(kInPeriod);
+  const QString entries =
+      QStringLiteral(
+          R"(SELECT l."Date" AS "Day", l."Lineno" AS "Entry", 0 AS "Line", )"
+          R"(CAST(l."Date" AS TEXT) AS "c1", CAST(l."Description" AS TEXT) AS "c2", NULL AS "c3", )"
+          R"(NULL AS "c4", NULL AS "c5", CAST(l."Refno" AS TEXT) AS "c6", CAST(l."DR" AS TEXT) AS "c7", )"
+          R"(CAST(l."CR" AS TEXT) AS "c8", )"
+          R"(CAST(:opening + SUM(COALESCE(l."CR", 0) - COALESCE(l."DR", 0)) OVER ()"
+          R"(ORDER BY l."Date", l."Lineno" ROWS UNBOUNDED PRECEDING) AS TEXT) AS "c9" )"
+          R"(FROM "Sales_Transection" l WHERE %1)")
+          .arg(kInPeriod);
   // A return with a refund has two "SR" rows: its lines go under the first.
   const QString firstReturnRow = QStringLiteral(
       R"(l."TranType" = 'SR' AND l."Lineno" = (SELECT MIN(f."Lineno") FROM "Sales_Transection" f )"
@@ -93,39 +94,46 @@ StatementReport fullStatementReport(store::DataModule& sdata, int customerId,
   const QString amount = QStringLiteral("##,###,###.00");
   const auto column = [](const char* heading, double columnWidth, const char* name,
                          const QString& mask = {}) {
-    return Column{QString::fromLatin1(heading), columnWidth, field(QString::fromLatin1(name)),
-                  mask, mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight};
+    return Column{QString::fromLatin1(heading), columnWidth, field(QString::fromLatin1(name)), mask,
+                  mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight};
   };
-  std::vector<Column> columns = {
-      column("Date", 18, "col1"),      column("Description", 0, "col2"),
-      column("Qty", 12, "col3", QStringLiteral("#.##")), column("Price", 17, "col4", amount),
-      column("Amount", 19, "col5", amount), column("Ref No", 13, "col6"),
-      column("Debit", 20, "col7", amount), column("Cridet", 20, "col8", amount),
-      column("Balance", 22, "col9", amount)};
+  std::vector<Column> columns = {column("Date", 18, "col1"),
+                                 column("Description", 0, "col2"),
+                                 column("Qty", 12, "col3", QStringLiteral("#.##")),
+                                 column("Price", 17, "col4", amount),
+                                 column("Amount", 19, "col5", amount),
+                                 column("Ref No", 13, "col6"),
+                                 column("Debit", 20, "col7", amount),
+                                 column("Cridet", 20, "col8", amount),
+                                 column("Balance", 22, "col9", amount)};
   double used = 0;
   for (const Column& each : columns)
     used += each.width;
   columns[1].width = width - used;
-  layout.bands = {std::move(title), columnHeaderBand(columns, 6, 8), detailBand(columns, 4.5, 7.5),
-                  {BandKind::PageFooter,
-                   5,
-                   {text(width - 30, 0, 12, 5, "Page", body),
-                    text(width - 18, 0, 18, 5, pageNumber(), body)}}};
+  layout.bands = {
+      std::move(title),
+      columnHeaderBand(columns, 6, 8),
+      detailBand(columns, 4.5, 7.5),
+      {BandKind::PageFooter,
+       5,
+       {text(width - 30, 0, 12, 5, "Page", body), text(width - 18, 0, 18, 5, pageNumber(), body)}}};
 
   store::Connection& main = sdata.markitingAdo();
-  const store::QueryResult customer = main.query(
-      QStringLiteral(R"(SELECT "Costumer_name", "Costumer_address", "Costumer_Phone" )"
-                     R"(FROM "Costumers" WHERE "Costumer_id" = :id)"),
-      {{QStringLiteral("id"), customerId}});
+  const store::QueryResult customer =
+      main.query(QStringLiteral(R"(SELECT "Costumer_name", "Costumer_address", "Costumer_Phone" )"
+                                R"(FROM "Costumers" WHERE "Costumer_id" = :id)"),
+                 {{QStringLiteral("id"), customerId}});
   StatementReport report{std::move(layout), {}};
   report.data.master = workTable::rows(main);
   addCompanyRow(sdata, report.data);
   report.data.captions = {
-      {QStringLiteral("Period"), printedDate(period.from) + QStringLiteral(" To ") + printedDate(period.to)}};
+      {QStringLiteral("Period"),
+       printedDate(period.from) + QStringLiteral(" To ") + printedDate(period.to)}};
   if (!customer.isEmpty())
-    report.data.captions.insert({{QStringLiteral("Party"), customer.value(0, u"Costumer_name")},
-                                 {QStringLiteral("Address"), customer.value(0, u"Costumer_address")},
-                                 {QStringLiteral("Phone"), customer.value(0, u"Costumer_Phone")}});
+    report.data.captions.insert(
+        {{QStringLiteral("Party"), customer.value(0, u"Costumer_name")},
+         {QStringLiteral("Address"), customer.value(0, u"Costumer_address")},
+         {QStringLiteral("Phone"), customer.value(0, u"Costumer_Phone")}});
   return report;
 }
 

@@ -1,14 +1,12 @@
 #include "accounts/statement_heading.h"
 
-
 #include <QLocale>
 
 namespace veltra::accounts {
 
 using namespace reports;
 
-double addCompanyHeading(std::vector<ReportElement>& elements, double width,
-                         const QString& title) {
+double addCompanyHeading(std::vector<ReportElement>& elements, double width, const QString& title) {
   const auto company = [](const char* name) {
     return rowField(kCompanyRow, QString::fromLatin1(name));
   };

@@ -53,8 +53,9 @@ QString customerCondition(const CustomerListChoice& choice, store::SqlParameters
   const StatementPeriod& period = choice.period;
   parameters.insert(periodParameters(period));
   parameters.insert(QStringLiteral("chosen"), choice.id);
-  return conditions.isEmpty() ? QString()
-                              : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+  return conditions.isEmpty()
+             ? QString()
+             : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 // Per customer: opening debit and credit, debit and credit, the balance rule over them,
@@ -66,15 +67,17 @@ QString customerCondition(const CustomerListChoice& choice, store::SqlParameters
 store::QueryResult customerTotals(store::Connection& main, const CustomerListChoice& choice) {
   store::SqlParameters parameters;
   const QString where = customerCondition(choice, parameters);
-  const QString openingCredit = QStringLiteral(R"(CAST(COALESCE(c."Start_balance_cr", 0) AS INTEGER))");
+  const QString openingCredit =
+      QStringLiteral(R"(CAST(COALESCE(c."Start_balance_cr", 0) AS INTEGER))");
   const QString openingDebit = QStringLiteral(R"(COALESCE(c."Start_balance_dr", 0))");
   QString amounts;
   QString ledger;
   if (byPeriod(choice.list)) {
-    amounts = QStringLiteral(R"(%1 + COALESCE(l."BeforeDR", 0) AS "OpeningDR", )"
-                             R"(%2 + COALESCE(l."BeforeCR", 0) AS "OpeningCR", )"
-                             R"(COALESCE(l."PeriodDR", 0) AS "DR", COALESCE(l."PeriodCR", 0) AS "CR")")
-                  .arg(openingDebit, openingCredit);
+    amounts =
+        QStringLiteral(R"(%1 + COALESCE(l."BeforeDR", 0) AS "OpeningDR", )"
+                       R"(%2 + COALESCE(l."BeforeCR", 0) AS "OpeningCR", )"
+                       R"(COALESCE(l."PeriodDR", 0) AS "DR", COALESCE(l."PeriodCR", 0) AS "CR")")
+            .arg(openingDebit, openingCredit);
     ledger = QStringLiteral(
         R"(SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", )"
         R"(SUM(CASE WHEN "Date" < :from THEN "DR" ELSE 0 END) AS "BeforeDR", )"
@@ -84,14 +87,14 @@ store::QueryResult customerTotals(store::Connection& main, const CustomerListCho
         R"(NULL AS "LastPayment", NULL AS "LastInvoice" )"
         R"(FROM "Sales_Transection" WHERE "Date" < :next GROUP BY CAST("Costumer_id" AS INTEGER))");
   } else {
-    amounts = QStringLiteral(R"(%1 AS "OpeningDR", %2 AS "OpeningCR", COALESCE(c."dr", 0) AS "DR", )"
-                             R"(COALESCE(c."cr", 0) AS "CR")")
-                  .arg(openingDebit, openingCredit);
-    ledger = QStringLiteral(
-        R"(SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", )"
-        R"(MAX(CASE WHEN "DR" > 0 THEN "Date" END) AS "LastPayment", )"
-        R"(MAX(CASE WHEN "TranType" = 'SI' THEN "Date" END) AS "LastInvoice" )"
-        R"(FROM "Sales_Transection" GROUP BY CAST("Costumer_id" AS INTEGER))");
+    amounts =
+        QStringLiteral(R"(%1 AS "OpeningDR", %2 AS "OpeningCR", COALESCE(c."dr", 0) AS "DR", )"
+                       R"(COALESCE(c."cr", 0) AS "CR")")
+            .arg(openingDebit, openingCredit);
+    ledger = QStringLiteral(R"(SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", )"
+                            R"(MAX(CASE WHEN "DR" > 0 THEN "Date" END) AS "LastPayment", )"
+                            R"(MAX(CASE WHEN "TranType" = 'SI' THEN "Date" END) AS "LastInvoice" )"
+                            R"(FROM "Sales_Transection" GROUP BY CAST("Costumer_id" AS INTEGER))");
   }
   return main.query(
       QStringLiteral(
@@ -143,7 +146,8 @@ ReportLayout listLayout(const QString& title, std::vector<Column> columns, bool 
   const TextStyle body{.pointSize = 8};
   Band heading{BandKind::Title, 0, {}};
   double y = addCompanyHeading(heading.elements, width, title) + 1;
-  heading.elements.push_back(text(0, y, width / 2, 5, caption(kChosen), {.pointSize = 9, .bold = true}));
+  heading.elements.push_back(
+      text(0, y, width / 2, 5, caption(kChosen), {.pointSize = 9, .bold = true}));
   if (withPeriod)
     heading.elements.push_back(text(width / 2, y, width / 2, 5, caption(kPeriod),
                                     {.pointSize = 9, .alignment = Qt::AlignRight}));
@@ -153,25 +157,35 @@ ReportLayout listLayout(const QString& title, std::vector<Column> columns, bool 
   for (const Column& column : columns)
     used += column.width;
   columns[1].width += width - used; // the name takes what is left
-  Band summary{BandKind::Summary, 7, {line(0, 0.5, width), text(0, 1, 30, 5, "Total", {.pointSize = 8, .bold = true})}};
+  Band summary{BandKind::Summary,
+               7,
+               {line(0, 0.5, width), text(0, 1, 30, 5, "Total", {.pointSize = 8, .bold = true})}};
   double x = 0;
   for (const Column& column : columns) {
     if (!column.mask.isEmpty())
-      summary.elements.push_back(masked(x, 1, column.width, 5, sum(column.value), column.mask,
-                                        {.pointSize = 8, .bold = true, .alignment = Qt::AlignRight}));
+      summary.elements.push_back(
+          masked(x, 1, column.width, 5, sum(column.value), column.mask,
+                 {.pointSize = 8, .bold = true, .alignment = Qt::AlignRight}));
     x += column.width;
   }
-  layout.bands = {std::move(heading), columnHeaderBand(columns, 6, 8), detailBand(columns, 5, 8),
-                  std::move(summary),
-                  {BandKind::PageFooter,
-                   5,
-                   {text(width - 30, 0, 12, 5, "Page", body),
-                    text(width - 18, 0, 18, 5, pageNumber(), body)}}};
+  // Long headings ("Payment Before Days") wrap onto a second line.
+  Band titles = columnHeaderBand(columns, 8, 8);
+  for (ReportElement& element : titles.elements)
+    element.style.wordWrap = true;
+  layout.bands = {
+      std::move(heading),
+      std::move(titles),
+      detailBand(columns, 5, 8),
+      std::move(summary),
+      {BandKind::PageFooter,
+       5,
+       {text(width - 30, 0, 12, 5, "Page", body), text(width - 18, 0, 18, 5, pageNumber(), body)}}};
   return layout;
 }
 
-Column amountColumn(const char* caption, const char* name, const QString& mask, double width = 22) {
-  return {QString::fromLatin1(caption), width, field(QString::fromLatin1(name)), mask, Qt::AlignRight};
+Column amountColumn(const char* caption, const char* name, const QString& mask, double width = 23) {
+  return {QString::fromLatin1(caption), width, field(QString::fromLatin1(name)), mask,
+          Qt::AlignRight};
 }
 Column textColumn(const char* caption, const char* name, double width) {
   return {QString::fromLatin1(caption), width, field(QString::fromLatin1(name)), {}, Qt::AlignLeft};
@@ -205,9 +219,11 @@ QString chosenCaption(const CustomerListChoice& choice) {
 
 ReportLayout recoveryFormLayout() {
   return listLayout(QStringLiteral("Customer Recovery Form"),
-                    {textColumn("Id", "Id", 12), textColumn("Name", "Name", 0),
+                    {textColumn("Id", "Id", 12),
+                     textColumn("Name", "Name", 0),
                      amountColumn("Balance", "Netbalance", QStringLiteral("0.00"), 24),
-                     textColumn("Mobile #", "Mobile", 28), textColumn("Address", "Address", 50),
+                     textColumn("Mobile #", "Mobile", 28),
+                     textColumn("Address", "Address", 50),
                      {QStringLiteral("Payment"), 30, Expression(QString()), {}, Qt::AlignLeft}},
                     false, false);
 }
@@ -216,14 +232,14 @@ ReportLayout customerTotalsLayout(const CustomerListChoice& choice) {
   const bool period = byPeriod(choice.list);
   std::vector<Column> columns =
       totalsColumns(period ? QStringLiteral("##,###,###") : QStringLiteral("##,###,###.00"));
-  columns.push_back(textColumn("Mobile #", "Mobile", 24));
-  columns.push_back(textColumn("Area", "Area", 22));
-  columns.push_back(textColumn("Salesman", "Salesman", 22));
+  columns.push_back(textColumn("Mobile #", "Mobile", 22));
+  columns.push_back(textColumn("Area", "Area", 18));
+  columns.push_back(textColumn("Salesman", "Salesman", 18));
   if (!period) {
     columns.push_back(choice.basis == DateBasis::Transaction
-                          ? textColumn("Payment Before Days", "PaymentDays", 17)
-                          : textColumn("Due Date", "DueDay", 19));
-    columns.push_back(textColumn("Invoice Days", "InvoiceDays", 15));
+                          ? textColumn("Payment Before Days", "PaymentDays", 18)
+                          : textColumn("Due Date", "DueDay", 18));
+    columns.push_back(textColumn("Invoice Days", "InvoiceDays", 16));
   }
   return listLayout(QStringLiteral("Customer Transaction Total"), columns, true, period);
 }
@@ -244,18 +260,18 @@ StatementReport customerListReport(store::DataModule& sdata, const CustomerListC
 }
 
 StatementReport supplierTotalsReport(store::DataModule& sdata) {
-  StatementReport report{
-      listLayout(QStringLiteral("Suppliers Transaction Total"),
-                 totalsColumns(QStringLiteral("##,###,###.00")), false, false),
-      {}};
-  report.data.master = sdata.markitingAdo().query(QStringLiteral(
-      R"(SELECT "Suplier_id" AS "Id", "Suplier_name" AS "Name", )"
-      R"(COALESCE("Start_balance_dr", 0) AS "OpeningDR", )"
-      R"(CAST(COALESCE("Start_balance_cr", 0) AS INTEGER) AS "OpeningCR", )"
-      R"(COALESCE("dr", 0) AS "DR", COALESCE("cr", 0) AS "CR", %1 AS "Balance" FROM "Supliers" )"
-      R"(WHERE "netbalance" > .99 OR "netbalance" < -.99 ORDER BY "Suplier_id")")
-      .arg(store::partyBalanceSql(QString(), QStringLiteral(R"(COALESCE("cr", 0))"),
-                                  QStringLiteral(R"(COALESCE("dr", 0))"))));
+  StatementReport report{listLayout(QStringLiteral("Suppliers Transaction Total"),
+                                    totalsColumns(QStringLiteral("##,###,###.00")), false, false),
+                         {}};
+  report.data.master = sdata.markitingAdo().query(
+      QStringLiteral(
+          R"(SELECT "Suplier_id" AS "Id", "Suplier_name" AS "Name", )"
+          R"(COALESCE("Start_balance_dr", 0) AS "OpeningDR", )"
+          R"(CAST(COALESCE("Start_balance_cr", 0) AS INTEGER) AS "OpeningCR", )"
+          R"(COALESCE("dr", 0) AS "DR", COALESCE("cr", 0) AS "CR", %1 AS "Balance" FROM "Supliers" )"
+          R"(WHERE "netbalance" > .99 OR "netbalance" < -.99 ORDER BY "Suplier_id")")
+          .arg(store::partyBalanceSql(QString(), QStringLiteral(R"(COALESCE("cr", 0))"),
+                                      QStringLiteral(R"(COALESCE("dr", 0))"))));
   addCompanyRow(sdata, report.data);
   report.data.captions = {{kChosen, QStringLiteral("All Suppliers")}};
   return report;

@@ -6,13 +6,13 @@ namespace veltra::accounts {
 
 // The list reports of the customer statement menu, by its report type.
 enum class CustomerList {
-  All,            // "Transaction  - Total"
-  ByArea,         // "Transaction - Total by Area"
-  BySalesman,     // "Transaction - Total by Salesman"
-  AllPeriod,      // "Transaction - Total By  Period"
-  ByAreaPeriod,   // "Transaction - Total by Area - Period"
+  All,              // "Transaction  - Total"
+  ByArea,           // "Transaction - Total by Area"
+  BySalesman,       // "Transaction - Total by Salesman"
+  AllPeriod,        // "Transaction - Total By  Period"
+  ByAreaPeriod,     // "Transaction - Total by Area - Period"
   BySalesmanPeriod, // "Transaction - Total by Salesman - Period"
-  RecoveryForm,   // "Recovery Form by Area"
+  RecoveryForm,     // "Recovery Form by Area"
 };
 
 // Which date the lists go by: "Transaction" (the ledger) or "Due Date" (the customer's
@@ -22,8 +22,8 @@ enum class DateBasis { Transaction, DueDate };
 struct CustomerListChoice {
   CustomerList list = CustomerList::All;
   DateBasis basis = DateBasis::Transaction;
-  int id = 0;           // the chosen area or salesman
-  QString chosenName;   // its name, for the heading
+  int id = 0;         // the chosen area or salesman
+  QString chosenName; // its name, for the heading
   StatementPeriod period;
 };
 

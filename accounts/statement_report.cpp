@@ -50,7 +50,8 @@ ReportLayout statementLayout(const StatementShape& shape) {
     addCaptioned(title.elements, half, y, 20, half - 20, row, QStringLiteral("Mobile #"),
                  text(0, 0, 0, 0, caption(QStringLiteral("Phone")), body));
     y += row;
-    title.elements.push_back(text(22, y, width - 22, row, caption(QStringLiteral("Address")), body));
+    title.elements.push_back(
+        text(22, y, width - 22, row, caption(QStringLiteral("Address")), body));
     y += row;
     title.elements.push_back(text(0, y, half, row, caption(QStringLiteral("Period")), body));
   } else {
@@ -73,7 +74,10 @@ ReportLayout statementLayout(const StatementShape& shape) {
   const double description = width - date - reference - 2 * amount - balance;
   std::vector<Column> columns = {
       {QStringLiteral("Date"), date, field(QStringLiteral("Date")), {}, Qt::AlignLeft},
-      {QStringLiteral("Description"), description, field(QStringLiteral("Description")), {},
+      {QStringLiteral("Description"),
+       description,
+       field(QStringLiteral("Description")),
+       {},
        Qt::AlignLeft},
       {QStringLiteral("Ref No"), reference, field(QStringLiteral("Refno")), {}, Qt::AlignLeft},
       {QStringLiteral("Debit"), amount, debit(), kAmountMask, Qt::AlignRight},
@@ -121,11 +125,10 @@ ReportLayout statementLayout(const StatementShape& shape) {
 // can act on.
 store::QueryResult partyRow(store::Connection& main, PartyKind kind, int partyId,
                             const QString& columns) {
-  store::QueryResult row = main.query(
-      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :party")
-          .arg(columns, store::SqlDialect::quote(partyTable(kind)),
-               store::SqlDialect::quote(partyKey(kind))),
-      {{QStringLiteral("party"), partyId}});
+  store::QueryResult row = main.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :party")
+                                          .arg(columns, store::SqlDialect::quote(partyTable(kind)),
+                                               store::SqlDialect::quote(partyKey(kind))),
+                                      {{QStringLiteral("party"), partyId}});
   if (row.isEmpty())
     throw store::Error(QStringLiteral("There is no account %1.").arg(partyId));
   return row;
@@ -137,8 +140,8 @@ QString groupedAmount(double amount) {
   return formatNumeric(QStringLiteral("###,###,###,##0.00"), amount);
 }
 
-LinkedSupplierBalance linkedSupplierBalance(store::Connection& main, int customerId,
-                                            int supplierId, const QDate& to) {
+LinkedSupplierBalance linkedSupplierBalance(store::Connection& main, int customerId, int supplierId,
+                                            const QDate& to) {
   const QDate after = to.addDays(1);
   LinkedSupplierBalance balance;
   balance.supplier = -openingBalance(main, PartyKind::Supplier, supplierId, after);
@@ -156,10 +159,9 @@ StatementReport customerStatementReport(store::DataModule& sdata, int customerId
                               R"("SupplierID")"));
   const int supplier = customer.value(0, u"SupplierID").toInt();
   const bool linked = !a5 && supplier > 0;
-  StatementReport report{
-      statementLayout({QStringLiteral("Customer Transaction"), QStringLiteral("Credit"), a5,
-                       false, linked}),
-      {}};
+  StatementReport report{statementLayout({QStringLiteral("Customer Transaction"),
+                                          QStringLiteral("Credit"), a5, false, linked}),
+                         {}};
   report.data.master = statementRows(main, PartyKind::Customer, customerId, period);
   addCompanyRow(sdata, report.data);
   report.data.captions = {
@@ -181,8 +183,7 @@ StatementReport customerStatementReport(store::DataModule& sdata, int customerId
 }
 
 StatementReport supplierStatementReport(store::DataModule& sdata, int supplierId,
-                                        const StatementPeriod& period,
-                                        StatementCurrency currency) {
+                                        const StatementPeriod& period, StatementCurrency currency) {
   store::Connection& main = sdata.markitingAdo();
   const store::QueryResult supplier =
       partyRow(main, PartyKind::Supplier, supplierId, QStringLiteral(R"("Suplier_name")"));

@@ -20,8 +20,7 @@ StatementReport customerStatementReport(store::DataModule& sdata, int customerId
 
 // "Supplier Transaction" in local currency or in the supplier's own.
 StatementReport supplierStatementReport(store::DataModule& sdata, int supplierId,
-                                        const StatementPeriod& period,
-                                        StatementCurrency currency);
+                                        const StatementPeriod& period, StatementCurrency currency);
 
 // The linked-supplier lines of the A4 customer statement at the end of `to`: what the shop
 // owes the supplier as a negative amount, and the customer's balance less that debt.
@@ -29,8 +28,8 @@ struct LinkedSupplierBalance {
   double supplier = 0;
   double net = 0;
 };
-LinkedSupplierBalance linkedSupplierBalance(store::Connection& main, int customerId,
-                                            int supplierId, const QDate& to);
+LinkedSupplierBalance linkedSupplierBalance(store::Connection& main, int customerId, int supplierId,
+                                            const QDate& to);
 
 // A number with thousands separators and two decimals: "-1,250.50".
 QString groupedAmount(double amount);

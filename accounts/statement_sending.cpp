@@ -8,15 +8,16 @@ namespace veltra::accounts {
 
 QString statementFileName(const QString& customerName) {
   static const QRegularExpression unsafe(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
-  return QStringLiteral("Statment of ") + QString(customerName).replace(unsafe, QStringLiteral("_")) +
-         QStringLiteral(".pdf");
+  return QStringLiteral("Statment of ") +
+         QString(customerName).replace(unsafe, QStringLiteral("_")) + QStringLiteral(".pdf");
 }
 
 bool queueStatementFile(store::DataModule& sdata, int customerId, const QString& path) {
   const QString number =
       sdata.markitingAdo()
-          .scalar(QStringLiteral(R"(SELECT "WhatsAppNo" FROM "Costumers" WHERE "Costumer_id" = :id)"),
-                  {{QStringLiteral("id"), customerId}})
+          .scalar(
+              QStringLiteral(R"(SELECT "WhatsAppNo" FROM "Costumers" WHERE "Costumer_id" = :id)"),
+              {{QStringLiteral("id"), customerId}})
           .toString();
   if (number.size() < 7)
     return false;

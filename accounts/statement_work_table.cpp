@@ -42,9 +42,9 @@ store::QueryResult rows(store::Connection& main, const QString& description,
   const store::QueryResult stored = main.query(
       QStringLiteral(R"(SELECT "ID", "col1", "col2", "col3", "col4", "col5", "col6", "col7", )"
                      R"("col8", "col9" FROM "TransactionTmp"%1 ORDER BY "ID")")
-          .arg(conditions.isEmpty() ? QString()
-                                    : QStringLiteral(" WHERE ") +
-                                          conditions.join(QStringLiteral(" AND "))),
+          .arg(conditions.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))),
       parameters);
   std::vector<QVariantList> shown;
   shown.reserve(size_t(stored.rowCount()));

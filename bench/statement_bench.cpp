@@ -47,7 +47,8 @@ struct StatementShop {
     sdata->openCompanyDatabase();
     sdata->openMainDatabase();
     sdata->markitingAdo().execute(
-        QStringLiteral(R"(UPDATE "Sales_Transection" SET "Costumer_id" = :busy WHERE "Lineno" % 20 = 0)"),
+        QStringLiteral(
+            R"(UPDATE "Sales_Transection" SET "Costumer_id" = :busy WHERE "Lineno" % 20 = 0)"),
         {{QStringLiteral("busy"), kBusyCustomer}});
   }
 };
@@ -133,9 +134,10 @@ store::SqlParameters busyCustomerPeriod() {
 
 void BM_BareCustomerRows(benchmark::State& state) {
   measureBare(state, QStringLiteral("statement"),
-              QStringLiteral(R"(SELECT "Date", "Description", "Refno", "DR", "CR" FROM "Sales_Transection" )"
-                             R"(WHERE "Costumer_id" = :party AND "Date" >= :from AND "Date" < :next )"
-                             R"(ORDER BY "Date", "Lineno")"),
+              QStringLiteral(
+                  R"(SELECT "Date", "Description", "Refno", "DR", "CR" FROM "Sales_Transection" )"
+                  R"(WHERE "Costumer_id" = :party AND "Date" >= :from AND "Date" < :next )"
+                  R"(ORDER BY "Date", "Lineno")"),
               busyCustomerPeriod());
 }
 BENCHMARK(BM_BareCustomerRows)->Name("Statements/BareCustomerRows")->Unit(benchmark::kMillisecond);
@@ -154,35 +156,42 @@ BENCHMARK(BM_CustomerStatementToPdf)
     ->Unit(benchmark::kMillisecond);
 
 void BM_BareCustomerTotals(benchmark::State& state) {
-  measureBare(state, QStringLiteral("totals"),
-              QStringLiteral(
-                  R"(SELECT c."Costumer_id", c."Costumer_name", c."Start_balance_dr", c."Start_balance_cr", )"
-                  R"(c."dr", c."cr", c."Costumer_Phone", l."LastPayment", l."LastInvoice" FROM "Costumers" c )"
-                  R"(LEFT JOIN (SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", MAX(CASE WHEN "DR" > 0 THEN "Date" END) AS "LastPayment", )"
-                  R"(MAX(CASE WHEN "TranType" = 'SI' THEN "Date" END) AS "LastInvoice" FROM "Sales_Transection" )"
-                  R"(GROUP BY CAST("Costumer_id" AS INTEGER)) l ON l."Customer" = c."Costumer_id" )"
-                  R"(WHERE c."netbalance" > .99 OR c."netbalance" < -.99 ORDER BY c."Costumer_id")"),
-              {});
+  measureBare(
+      state, QStringLiteral("totals"),
+      QStringLiteral(
+          R"(SELECT c."Costumer_id", c."Costumer_name", c."Start_balance_dr", c."Start_balance_cr", )"
+          R"(c."dr", c."cr", c."Costumer_Phone", l."LastPayment", l."LastInvoice" FROM "Costumers" c )"
+          R"(LEFT JOIN (SELECT CAST("Costumer_id" AS INTEGER) AS "Customer", MAX(CASE WHEN "DR" > 0 THEN "Date" END) AS "LastPayment", )"
+          R"(MAX(CASE WHEN "TranType" = 'SI' THEN "Date" END) AS "LastInvoice" FROM "Sales_Transection" )"
+          R"(GROUP BY CAST("Costumer_id" AS INTEGER)) l ON l."Customer" = c."Costumer_id" )"
+          R"(WHERE c."netbalance" > .99 OR c."netbalance" < -.99 ORDER BY c."Costumer_id")"),
+      {});
 }
-BENCHMARK(BM_BareCustomerTotals)->Name("Statements/BareCustomerTotals")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCustomerTotals)
+    ->Name("Statements/BareCustomerTotals")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_AllCustomersTotals(benchmark::State& state) {
   measure(state, QStringLiteral("totals"), [] {
     const accounts::StatementReport report = accounts::customerListReport(
-        *shop().sdata, {accounts::CustomerList::All, accounts::DateBasis::Transaction, 0, {}, kMonth},
+        *shop().sdata,
+        {accounts::CustomerList::All, accounts::DateBasis::Transaction, 0, {}, kMonth},
         QDate(2024, 1, 1));
     benchmark::DoNotOptimize(reports::fillReport(report.layout, report.data).pageCount());
     return int(report.data.master.rowCount());
   });
 }
-BENCHMARK(BM_AllCustomersTotals)->Name("Statements/AllCustomersTotals")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllCustomersTotals)
+    ->Name("Statements/AllCustomersTotals")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareDayBookMonth(benchmark::State& state) {
-  measureBare(state, QStringLiteral("dayBook"),
-              QStringLiteral(R"(SELECT "Date", "Costumer_Name", "Sales_Main_Id", "Paid", "outstanding" )"
-                             R"(FROM "Sales_Main" WHERE "Date" >= :from AND "Date" < :next )"
-                             R"(ORDER BY "Date", "Sales_Main_Id")"),
-              accounts::periodParameters(kMonth));
+  measureBare(
+      state, QStringLiteral("dayBook"),
+      QStringLiteral(R"(SELECT "Date", "Costumer_Name", "Sales_Main_Id", "Paid", "outstanding" )"
+                     R"(FROM "Sales_Main" WHERE "Date" >= :from AND "Date" < :next )"
+                     R"(ORDER BY "Date", "Sales_Main_Id")"),
+      accounts::periodParameters(kMonth));
 }
 BENCHMARK(BM_BareDayBookMonth)->Name("Statements/BareDayBookMonth")->Unit(benchmark::kMillisecond);
 

@@ -28,9 +28,8 @@ void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& m
   registry.add(SupplierStatementWindow::caption, [signedIn](QWidget* parent) {
     return new SupplierStatementWindow(*signedIn, parent);
   });
-  registry.add(FullStatementWindow::caption, [signedIn](QWidget* parent) {
-    return new FullStatementWindow(*signedIn, parent);
-  });
+  registry.add(FullStatementWindow::caption,
+               [signedIn](QWidget* parent) { return new FullStatementWindow(*signedIn, parent); });
   registry.add(DayBookWindow::caption,
                [signedIn](QWidget* parent) { return new DayBookWindow(*signedIn, parent); });
   using shell::CommandId;
@@ -42,13 +41,12 @@ void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& m
     if (auto* window = windows->window<CustomerStatementWindow>(CustomerStatementWindow::caption))
       window->setToday();
   });
-  mainWindow.setPreparation(CommandId::SupplierStatement,
-                            [windows, signedIn](shell::MainWindow::Opening&) {
-                              store::recomputeSupplierTotals(signedIn->sdata());
-                              if (auto* window = windows->window<SupplierStatementWindow>(
-                                      SupplierStatementWindow::caption))
-                                window->setToday();
-                            });
+  mainWindow.setPreparation(CommandId::SupplierStatement, [windows,
+                                                           signedIn](shell::MainWindow::Opening&) {
+    store::recomputeSupplierTotals(signedIn->sdata());
+    if (auto* window = windows->window<SupplierStatementWindow>(SupplierStatementWindow::caption))
+      window->setToday();
+  });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "accounts/ui/customer_balances_window.h"
 
 #include "accounts/choice_lists.h"
-#include "accounts/ui/choice_box.h"
 #include "accounts/customer_balance_report.h"
+#include "accounts/ui/choice_box.h"
 #include "reports/ui/report_preview.h"
 #include "shell/ui/messages.h"
 

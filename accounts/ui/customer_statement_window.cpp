@@ -143,8 +143,8 @@ void CustomerStatementWindow::previewStatement(bool a5) {
     return;
   }
   runGuarded(this, [&] {
-    const StatementReport report = customerStatementReport(
-        session_.sdata(), customer_->partyId(), period_->period(), a5);
+    const StatementReport report =
+        customerStatementReport(session_.sdata(), customer_->partyId(), period_->period(), a5);
     reports::ui::showPreview(report.layout, report.data, this);
   });
 }
@@ -174,10 +174,10 @@ void CustomerStatementWindow::send() {
     return;
   }
   runGuarded(this, [this] {
-    sendStatementPdf(this, session_.sdata(),
-                     customerStatementReport(session_.sdata(), customer_->partyId(),
-                                             period_->period(), false),
-                     *customer_, statementTexts::statementSent);
+    sendStatementPdf(
+        this, session_.sdata(),
+        customerStatementReport(session_.sdata(), customer_->partyId(), period_->period(), false),
+        *customer_, statementTexts::statementSent);
   });
 }
 

@@ -105,7 +105,8 @@ void DayBookWindow::refresh() {
   for (DayBookSection section : kSections)
     if (sections_.at(section)->isChecked())
       chosen.push_back(section);
-  runGuarded(this, [&] { fillDayBook(session_.sdata().markitingAdo(), period_->period(), chosen); });
+  runGuarded(this,
+             [&] { fillDayBook(session_.sdata().markitingAdo(), period_->period(), chosen); });
   showRows();
 }
 

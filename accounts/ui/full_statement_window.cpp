@@ -114,10 +114,9 @@ void FullStatementWindow::send() {
     return;
   refresh(); // "Send" rebuilds the rows it sends
   runGuarded(this, [this] {
-    sendStatementPdf(
-        this, session_.sdata(),
-        fullStatementReport(session_.sdata(), customer_->partyId(), period_->period()), *customer_,
-        statementTexts::fullStatementSent);
+    sendStatementPdf(this, session_.sdata(),
+                     fullStatementReport(session_.sdata(), customer_->partyId(), period_->period()),
+                     *customer_, statementTexts::fullStatementSent);
   });
 }
 

@@ -59,8 +59,8 @@ PartyChooser::PartyChooser(shell::Session& session, Kind kind, QWidget* host) : 
   keyField_ = customer ? QStringLiteral("Costumer_id") : QStringLiteral("Suplier_id");
   nameField_ = customer ? QStringLiteral("Costumer_name") : QStringLiteral("Suplier_name");
   const QString prefix = customer ? QStringLiteral("customer") : QStringLiteral("supplier");
-  button_ = new QPushButton(customer ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
-                            this);
+  button_ =
+      new QPushButton(customer ? QStringLiteral("Customer") : QStringLiteral("Supplier"), this);
   button_->setObjectName(prefix + QStringLiteral("Button"));
   name_ = new QLineEdit(this);
   name_->setObjectName(prefix + QStringLiteral("Name"));

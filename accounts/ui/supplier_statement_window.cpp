@@ -62,11 +62,11 @@ void SupplierStatementWindow::print() {
   }
   runGuarded(this, [&] {
     const StatementReport report =
-        statement ? supplierStatementReport(session_.sdata(), supplier_->partyId(),
-                                            period_->period(),
-                                            foreign_->isChecked() ? StatementCurrency::Foreign
-                                                                  : StatementCurrency::Local)
-                  : supplierTotalsReport(session_.sdata());
+        statement
+            ? supplierStatementReport(session_.sdata(), supplier_->partyId(), period_->period(),
+                                      foreign_->isChecked() ? StatementCurrency::Foreign
+                                                            : StatementCurrency::Local)
+            : supplierTotalsReport(session_.sdata());
     reports::ui::showPreview(report.layout, report.data, this);
   });
 }

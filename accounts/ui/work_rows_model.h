@@ -15,7 +15,7 @@ class WorkRowsModel : public QAbstractTableModel {
 public:
   struct Column {
     QString caption;
-    QString field;     // col1 ... col9
+    QString field; // col1 ... col9
     bool amount = false;
   };
   // `marked`: `col9` holds the row's kind (the day book), not a balance.

@@ -14,8 +14,8 @@ protected:
   void SetUp() override {
     shop.main().execute(QStringLiteral(
         R"(INSERT INTO "Areafile" ("ID", "Areaname") VALUES (1, 'North'), (2, 'South'))"));
-    shop.main().execute(
-        QStringLiteral(R"(INSERT INTO "Salesmane" ("Salesmane_id", "name") VALUES (1, 'Imran'), (2, 'Zia'))"));
+    shop.main().execute(QStringLiteral(
+        R"(INSERT INTO "Salesmane" ("Salesmane_id", "name") VALUES (1, 'Imran'), (2, 'Zia'))"));
     customer("Ali", 1, 1, 100);
     customer("Badr", 1, 2, 0);
     customer("Chen", 2, 1, 0);
@@ -27,13 +27,15 @@ protected:
     post(1, at(2026, 3, 31, 23, 0), 60, 0, "CA");
     post(3, at(2026, 3, 5), 0, 0.5, "SI"); // Chen 0.50: not within a cent of 0, yet below 1
     post(4, at(2026, 4, 1), 12, 0, "CA");  // Dina -12, after March
-    shop.main().execute(QStringLiteral(R"(UPDATE "Costumers" SET "duedate" = :d WHERE "Costumer_id" IN (1, 4))"),
-                        {{QStringLiteral("d"), at(2026, 3, 31, 0, 0)}});
+    shop.main().execute(
+        QStringLiteral(R"(UPDATE "Costumers" SET "duedate" = :d WHERE "Costumer_id" IN (1, 4))"),
+        {{QStringLiteral("d"), at(2026, 3, 31, 0, 0)}});
   }
   void customer(const char* name, int area, int salesman, int opening) {
     const int id = shop.addCustomer(QString::fromLatin1(name), opening);
     shop.main().execute(
-        QStringLiteral(R"(UPDATE "Costumers" SET "areyaid" = :a, "salesmanid" = :s WHERE "Costumer_id" = :id)"),
+        QStringLiteral(
+            R"(UPDATE "Costumers" SET "areyaid" = :a, "salesmanid" = :s WHERE "Costumer_id" = :id)"),
         {{QStringLiteral("a"), area}, {QStringLiteral("s"), salesman}, {QStringLiteral("id"), id}});
   }
   void post(int customer, const QDateTime& when, double dr, double cr, const char* type) {
@@ -65,7 +67,8 @@ TEST_P(StatementListsTest, EachTypeListsItsCustomersWithTheirTotals) {
       // 31/3 is 10 days before 10/4) and since the last invoice.
       {{L::All, byLedger, 0, {}, march},
        {"All Customers", "1 Ali .00 100.00 609.50 540.00 30.50 0300-555 North Imran 10 40",
-        "4 Dina .00 .00 12.00 .00 -12.00 0300-555 South Zia 9", "Total .00 100.00 621.50 540.00 18.50"},
+        "4 Dina .00 .00 12.00 .00 -12.00 0300-555 South Zia 9",
+        "Total .00 100.00 621.50 540.00 18.50"},
        {"Chen", "Badr"}},
       {{L::ByArea, byLedger, 2, QStringLiteral("South"), march},
        {"Area: South", "3 Chen .00 .00 .00 .50 .50 0300-555 South Imran 36"},
@@ -79,7 +82,8 @@ TEST_P(StatementListsTest, EachTypeListsItsCustomersWithTheirTotals) {
        {"Chen"}},
       // With a period: sums before it join the opening amounts, whole numbers only.
       {{L::AllPeriod, byLedger, 0, {}, march},
-       {"From 01/03/2026 To 31/03/2026", "1 Ali 550 600 60 40 31", "4 Dina", "Total 550 600 60 41 31"},
+       {"From 01/03/2026 To 31/03/2026", "1 Ali 550 600 60 40 31", "4 Dina",
+        "Total 550 600 60 41 31"},
        {"Badr"}},
       {{L::ByAreaPeriod, byLedger, 1, QStringLiteral("North"), march},
        {"1 Ali 550 600 60 40 31", "2 Badr"},
@@ -94,7 +98,8 @@ TEST_P(StatementListsTest, EachTypeListsItsCustomersWithTheirTotals) {
     const QStringList lines = printed(c.choice);
     const QString text = lines.join(u'\n');
     for (const char* line : c.present)
-      EXPECT_TRUE(text.contains(QString::fromUtf8(line).trimmed())) << line << "\n" << text.toStdString();
+      EXPECT_TRUE(text.contains(QString::fromUtf8(line).trimmed())) << line << "\n"
+                                                                    << text.toStdString();
     for (const char* name : c.absent)
       EXPECT_FALSE(text.contains(QString::fromUtf8(name))) << name << "\n" << text.toStdString();
   }
@@ -108,7 +113,8 @@ TEST_P(StatementListsTest, SupplierTotalsListTheBalancesAboveACent) {
   const QString text =
       reports::fillReport(report.layout, report.data).pages.at(0).lines().join(u'\n').simplified();
   EXPECT_TRUE(text.contains(QStringLiteral("Suppliers Transaction Total"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("1 Rafiq .00 300.00 .00 .00 300.00"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("1 Rafiq .00 300.00 .00 .00 300.00")))
+      << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Settled"))) << text.toStdString();
 }
 

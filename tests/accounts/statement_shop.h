@@ -19,16 +19,17 @@ public:
   int addCustomer(const QString& name, int openingCredit = 0, double openingDebit = 0,
                   int supplier = 0) {
     return main()
-        .scalar(QStringLiteral(
-                    R"(INSERT INTO "Costumers" ("Costumer_name", "Costumer_address", )"
-                    R"("Costumer_Phone", "Start_balance_cr", "Start_balance_dr", "SupplierID", "cr", )"
-                    R"("dr", "netbalance") VALUES (:n, 'Main Bazaar', '0300-555', :o, :d, :s, 0, 0, )"
-                    R"(:b) RETURNING "Costumer_id")"),
-                {{QStringLiteral("n"), name},
-                 {QStringLiteral("o"), openingCredit},
-                 {QStringLiteral("d"), openingDebit},
-                 {QStringLiteral("s"), supplier},
-                 {QStringLiteral("b"), openingCredit - openingDebit}})
+        .scalar(
+            QStringLiteral(
+                R"(INSERT INTO "Costumers" ("Costumer_name", "Costumer_address", )"
+                R"("Costumer_Phone", "Start_balance_cr", "Start_balance_dr", "SupplierID", "cr", )"
+                R"("dr", "netbalance") VALUES (:n, 'Main Bazaar', '0300-555', :o, :d, :s, 0, 0, )"
+                R"(:b) RETURNING "Costumer_id")"),
+            {{QStringLiteral("n"), name},
+             {QStringLiteral("o"), openingCredit},
+             {QStringLiteral("d"), openingDebit},
+             {QStringLiteral("s"), supplier},
+             {QStringLiteral("b"), openingCredit - openingDebit}})
         .toInt();
   }
   int addSupplier(const QString& name, int openingCredit = 0) {
@@ -40,8 +41,8 @@ public:
         .toInt();
   }
   // A ledger row at a moment of a day, through the one posting routine.
-  void post(PartyKind kind, int party, const QDateTime& when, const QString& description,
-            int refno, double dr, double cr, store::SqlParameters columns = {}) {
+  void post(PartyKind kind, int party, const QDateTime& when, const QString& description, int refno,
+            double dr, double cr, store::SqlParameters columns = {}) {
     postPartyEntry(main(), kind, {party, when, description, refno, dr, cr, std::move(columns)});
   }
 };

@@ -59,10 +59,9 @@ TEST_P(StatementsTest, OpeningBalancesCountEverythingBeforeTheFirstDay) {
     double opening;
   };
   const Case cases[] = {
-      {QDate(2026, 2, 10), 1000},   // the row of that day is not yet in
-      {QDate(2026, 2, 11), 1500},
-      {QDate(2026, 3, 1), 800},     // 1000 + 500 - 700
-      {QDate(2026, 4, 1), 1600},    // + 1250.5 - 200 - 300 + 49.5
+      {QDate(2026, 2, 10), 1000},                           // the row of that day is not yet in
+      {QDate(2026, 2, 11), 1500}, {QDate(2026, 3, 1), 800}, // 1000 + 500 - 700
+      {QDate(2026, 4, 1), 1600},                            // + 1250.5 - 200 - 300 + 49.5
       {QDate(2026, 4, 2), 11600},
   };
   for (const Case& c : cases)
@@ -110,17 +109,19 @@ TEST_P(StatementsTest, TheSupplierStatementReadsLocalOrForeignAmounts) {
   const int supplier = shop.addSupplier(QStringLiteral("Gulf Imports"), 50);
   const auto purchase = [&](const QDateTime& when, int refno, double dr, double cr, double fdr,
                             double fcr) {
-    shop.post(PartyKind::Supplier, supplier, when, QStringLiteral("Purchase Invoice Ref No %1").arg(refno),
-              refno, dr, cr, {{QStringLiteral("fdr"), fdr}, {QStringLiteral("fcr"), fcr}});
+    shop.post(PartyKind::Supplier, supplier, when,
+              QStringLiteral("Purchase Invoice Ref No %1").arg(refno), refno, dr, cr,
+              {{QStringLiteral("fdr"), fdr}, {QStringLiteral("fcr"), fcr}});
   };
   purchase(at(2026, 2, 1), 1, 0, 1000, 0, 10);
   purchase(at(2026, 3, 31, 23, 59), 2, 400, 0, 4, 0);
 
   const QStringList local =
       lines(supplierStatementReport(shop.sdata(), supplier, march, StatementCurrency::Local));
-  expectLines(local, {"Supplier Transaction", "Supplier Gulf Imports", "From 01/03/2026 To 31/03/2026",
-                      "Local Currency Balance 1,050.00", "Date Description Ref No Debit Crited Balance",
-                      "31/03/2026 Purchase Invoice Ref No 2 2 400 650.00", "Total 400.00 .00 650"});
+  expectLines(local,
+              {"Supplier Transaction", "Supplier Gulf Imports", "From 01/03/2026 To 31/03/2026",
+               "Local Currency Balance 1,050.00", "Date Description Ref No Debit Crited Balance",
+               "31/03/2026 Purchase Invoice Ref No 2 2 400 650.00", "Total 400.00 .00 650"});
   const QStringList foreign =
       lines(supplierStatementReport(shop.sdata(), supplier, march, StatementCurrency::Foreign));
   expectLines(foreign, {"Forgen Currency Balance 10.00",
@@ -141,8 +142,8 @@ TEST_P(StatementsTest, ThePdfHoldsTheSameLinesAsThePreview) {
   reports::writePdf(reports::fillReport(report.layout, report.data), path);
   const std::vector<QStringList> pages = reports::testing::pdfPageLines(path);
   ASSERT_EQ(pages.size(), 1u);
-  for (const char* line : {"01/03/2026 Sales Invoice - Ref No8 8 200 1,250.5 1,850.50",
-                           "Total 500.00 1,300.00 1,600"})
+  for (const char* line :
+       {"01/03/2026 Sales Invoice - Ref No8 8 200 1,250.5 1,850.50", "Total 500.00 1,300.00 1,600"})
     EXPECT_TRUE(pages[0].contains(QString::fromLatin1(line))) << line << "\n"
                                                               << joined(pages[0]).toStdString();
 }

@@ -52,8 +52,8 @@ protected:
   }
   void post(int customer, const QDateTime& when, const char* description, int refno, double dr,
             double cr, const char* type) {
-    shop.post(PartyKind::Customer, customer, when, QString::fromLatin1(description), refno, dr,
-              cr, {{QStringLiteral("TranType"), QString::fromLatin1(type)}});
+    shop.post(PartyKind::Customer, customer, when, QString::fromLatin1(description), refno, dr, cr,
+              {{QStringLiteral("TranType"), QString::fromLatin1(type)}});
   }
 
   StatementShop shop{GetParam()};
@@ -94,10 +94,10 @@ TEST_P(WorkRowsTest, TheFullStatementListsDocumentLinesUnderTheirLedgerRows) {
   QStringList printed;
   for (const QString& text : reports::fillReport(report.layout, report.data).pages.at(0).lines())
     printed << text.simplified();
-  for (const char* text : {"Statment of Account Full", "01/03/2026 To 31/03/2026",
-                           "Date Description Qty Price Amount Ref No Debit Cridet Balance",
-                           "Opening Balance 800.00", "Sugar 2 75.00 150.00",
-                           "02/03/2026 Sales Invoice - Ref No6 6 100.00 250.00 950.00"})
+  for (const char* text :
+       {"Statment of Account Full", "01/03/2026 To 31/03/2026",
+        "Date Description Qty Price Amount Ref No Debit Cridet Balance", "Opening Balance 800.00",
+        "Sugar 2 75.00 150.00", "02/03/2026 Sales Invoice - Ref No6 6 100.00 250.00 950.00"})
     EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n"
                                                              << printed.join(u'\n').toStdString();
 }
@@ -105,54 +105,67 @@ TEST_P(WorkRowsTest, TheFullStatementListsDocumentLinesUnderTheirLedgerRows) {
 TEST_P(WorkRowsTest, TheDayBookHasAHeadingDocumentsAndATotalPerChosenSection) {
   const QDateTime inside = at(2026, 3, 10);
   const QDateTime before = at(2026, 2, 28, 23, 59);
-  insert("Purchase_Main", {{QStringLiteral("Date"), inside}, {QStringLiteral("Suplier_Name"), QStringLiteral("Rafiq")},
-                           {QStringLiteral("paid"), 100}, {QStringLiteral("outstanding"), 400},
+  insert("Purchase_Main", {{QStringLiteral("Date"), inside},
+                           {QStringLiteral("Suplier_Name"), QStringLiteral("Rafiq")},
+                           {QStringLiteral("paid"), 100},
+                           {QStringLiteral("outstanding"), 400},
                            {QStringLiteral("Total_Amount"), 500}});
-  insert("Sales_Main", {{QStringLiteral("Date"), inside}, {QStringLiteral("Costumer_Name"), QStringLiteral("Ali")},
-                        {QStringLiteral("Paid"), 1234.5}, {QStringLiteral("outstanding"), 0}});
-  insert("Sales_Main", {{QStringLiteral("Date"), before}, {QStringLiteral("Costumer_Name"), QStringLiteral("Old")},
-                        {QStringLiteral("Paid"), 1}, {QStringLiteral("outstanding"), 0}});
+  insert("Sales_Main", {{QStringLiteral("Date"), inside},
+                        {QStringLiteral("Costumer_Name"), QStringLiteral("Ali")},
+                        {QStringLiteral("Paid"), 1234.5},
+                        {QStringLiteral("outstanding"), 0}});
+  insert("Sales_Main", {{QStringLiteral("Date"), before},
+                        {QStringLiteral("Costumer_Name"), QStringLiteral("Old")},
+                        {QStringLiteral("Paid"), 1},
+                        {QStringLiteral("outstanding"), 0}});
   insert("Sales_Main_Return", {{QStringLiteral("Date"), at(2026, 3, 31, 23, 0)},
                                {QStringLiteral("Costumer_Name"), QStringLiteral("Badr")},
                                {QStringLiteral("Costumer_Id"), 77},
-                               {QStringLiteral("paid"), 20}, {QStringLiteral("remainingamount"), 5}});
+                               {QStringLiteral("paid"), 20},
+                               {QStringLiteral("remainingamount"), 5}});
   for (int pos : {1, 2})
-    insert("Cash_Transection", {{QStringLiteral("Date"), inside}, {QStringLiteral("Description"), QStringLiteral("Till %1").arg(pos)},
-                                {QStringLiteral("Refno"), QString::number(pos)}, {QStringLiteral("DR"), 500.0 * pos},
-                                {QStringLiteral("CR"), 100}, {QStringLiteral("POSId"), pos}});
-  insert("Expancess_details", {{QStringLiteral("Date"), inside}, {QStringLiteral("Expancess Name"), QStringLiteral("Rent")},
-                               {QStringLiteral("Refno"), QStringLiteral("R-1")}, {QStringLiteral("Amount"), 300}});
+    insert("Cash_Transection", {{QStringLiteral("Date"), inside},
+                                {QStringLiteral("Description"), QStringLiteral("Till %1").arg(pos)},
+                                {QStringLiteral("Refno"), QString::number(pos)},
+                                {QStringLiteral("DR"), 500.0 * pos},
+                                {QStringLiteral("CR"), 100},
+                                {QStringLiteral("POSId"), pos}});
+  insert("Expancess_details", {{QStringLiteral("Date"), inside},
+                               {QStringLiteral("Expancess Name"), QStringLiteral("Rent")},
+                               {QStringLiteral("Refno"), QStringLiteral("R-1")},
+                               {QStringLiteral("Amount"), 300}});
 
   // Only "Cash": receipts of every point of sale, and receipts less payments at the end.
   EXPECT_EQ(fillDayBook(shop.main(), march, {DayBookSection::Cash}), 4);
   EXPECT_EQ(rowTexts(workTable::rows(shop.main())),
             texts({"Cash||||||||H", "10/03/2026|Till 1|1|500|100||CH||",
-                         "10/03/2026|Till 2|2|1000|100||CH||", "||Total|1500|200|1300|||T"}))
+                   "10/03/2026|Till 2|2|1000|100||CH||", "||Total|1500|200|1300|||T"}))
       << rowTexts(workTable::rows(shop.main())).join(u'\n').toStdString();
 
-  const std::vector<DayBookSection> all = {DayBookSection::Expenses, DayBookSection::Sales,
-                                           DayBookSection::Purchase, DayBookSection::SalesReturn,
-                                           DayBookSection::PurchaseReturn, DayBookSection::Cash};
+  const std::vector<DayBookSection> all = {
+      DayBookSection::Expenses,    DayBookSection::Sales,          DayBookSection::Purchase,
+      DayBookSection::SalesReturn, DayBookSection::PurchaseReturn, DayBookSection::Cash};
   EXPECT_EQ(fillDayBook(shop.main(), march, all), 18);
   const QStringList rows = rowTexts(workTable::rows(shop.main()));
-  const QStringList expected = texts({
-      "Purchase||||||||H", "10/03/2026|Rafiq|1|100|400|500|PI||", "||Total|100|400|500|||T",
-      "Purchase Return||||||||H", "||Total|0|0|0|||T",
-      "Sales||||||||H", "10/03/2026|Ali|1|1234.5|0|1234.5|SI||", "||Total|1234.5|0|1234.5|||T",
-      "Sales Return||||||||H", "31/03/2026|Badr|1|20|5|25|SR||", "||Total|20|5|25|||T",
-      "Cash||||||||H", "10/03/2026|Till 1|1|500|100||CH||", "10/03/2026|Till 2|2|1000|100||CH||",
-      "||Total|1500|200|1300|||T",
-      "Expencess||||||||H", "10/03/2026|Rent|R-1|300|||EX||", "||Total|300|0|300|||T"});
+  const QStringList expected =
+      texts({"Purchase||||||||H", "10/03/2026|Rafiq|1|100|400|500|PI||", "||Total|100|400|500|||T",
+             "Purchase Return||||||||H", "||Total|0|0|0|||T", "Sales||||||||H",
+             "10/03/2026|Ali|1|1234.5|0|1234.5|SI||", "||Total|1234.5|0|1234.5|||T",
+             "Sales Return||||||||H", "31/03/2026|Badr|1|20|5|25|SR||", "||Total|20|5|25|||T",
+             "Cash||||||||H", "10/03/2026|Till 1|1|500|100||CH||",
+             "10/03/2026|Till 2|2|1000|100||CH||", "||Total|1500|200|1300|||T",
+             "Expencess||||||||H", "10/03/2026|Rent|R-1|300|||EX||", "||Total|300|0|300|||T"});
   EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
   // The searches narrow on the description and the number.
-  EXPECT_EQ(workTable::rows(shop.main(), QStringLiteral("till"), QStringLiteral("2")).rowCount(), 1);
+  EXPECT_EQ(workTable::rows(shop.main(), QStringLiteral("till"), QStringLiteral("2")).rowCount(),
+            1);
   EXPECT_EQ(workTable::rows(shop.main(), QString(), QStringLiteral("TOTAL")).rowCount(), 6);
 
   const StatementReport a4 = dayBookReport(shop.sdata(), march, false);
-  const QString page =
-      reports::fillReport(a4.layout, a4.data).pages.at(0).lines().join(u'\n');
-  for (const char* text : {"From 01/03/2026 To 31/03/2026", "Date Description Ref # Debit Cridet Amount",
-                           "10/03/2026 Ali 1 1,234.50 .00 1,234.50", "Total 1,500.00 200.00 1,300.00", "1 / 1"})
+  const QString page = reports::fillReport(a4.layout, a4.data).pages.at(0).lines().join(u'\n');
+  for (const char* text :
+       {"From 01/03/2026 To 31/03/2026", "Date Description Ref # Debit Cridet Amount",
+        "10/03/2026 Ali 1 1,234.50 .00 1,234.50", "Total 1,500.00 200.00 1,300.00", "1 / 1"})
     EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.toStdString();
   const StatementReport roll = dayBookReport(shop.sdata(), march, true);
   EXPECT_TRUE(roll.layout.page.isRoll());
@@ -178,7 +191,8 @@ TEST_P(WorkRowsTest, TwoWorkstationsFillingAtOnceEachReadTheirOwnRows) {
           throw store::Error(QStringLiteral("filled the wrong number of rows"));
         const store::QueryResult rows = workTable::rows(main);
         if (rows.rowCount() != expectedRows)
-          throw store::Error(QStringLiteral("read %1 rows, not %2").arg(rows.rowCount()).arg(expectedRows));
+          throw store::Error(
+              QStringLiteral("read %1 rows, not %2").arg(rows.rowCount()).arg(expectedRows));
         for (qsizetype row = 1; row < rows.rowCount(); ++row)
           if (rows.value(row, 2).toString() != (customer == ali ? u"a" : u"b"))
             throw store::Error(QStringLiteral("read another workstation's row"));

@@ -36,19 +36,24 @@ TEST_F(StatementCommandsTest, EachStatementCommandOpensItsWindowOnItsDates) {
   ASSERT_NE(customers, nullptr);
   EXPECT_TRUE(customers->isVisible());
   customers->periodFields()->setPeriod({today.addDays(-9), today.addDays(-2)});
-  window->action({QStringLiteral("Reports    "), QStringLiteral("Transaction"), QStringLiteral("Customers")})
+  window
+      ->action({QStringLiteral("Reports    "), QStringLiteral("Transaction"),
+                QStringLiteral("Customers")})
       ->trigger();
   EXPECT_EQ(customers->periodFields()->period().from, today);
   EXPECT_EQ(customers->periodFields()->period().to, today);
 
   // The supplier menu rebuilds the supplier totals before it opens.
-  sdata->markitingAdo().execute(QStringLiteral(R"(INSERT INTO "Supliers" ("Suplier_name", "cr", "netbalance") VALUES ('Rafiq', 99, 99))"));
+  sdata->markitingAdo().execute(QStringLiteral(
+      R"(INSERT INTO "Supliers" ("Suplier_name", "cr", "netbalance") VALUES ('Rafiq', 99, 99))"));
   window->toolBarAction(QStringLiteral("Sup. Statment"))->trigger();
   auto* suppliers = registry.window<SupplierStatementWindow>(SupplierStatementWindow::caption);
   ASSERT_NE(suppliers, nullptr);
   EXPECT_TRUE(suppliers->isVisible());
   EXPECT_EQ(suppliers->periodFields()->period().from, today);
-  EXPECT_EQ(store::asNumber(sdata->markitingAdo().scalar(QStringLiteral(R"(SELECT "netbalance" FROM "Supliers")"))), 0);
+  EXPECT_EQ(store::asNumber(sdata->markitingAdo().scalar(
+                QStringLiteral(R"(SELECT "netbalance" FROM "Supliers")"))),
+            0);
 
   window->toolBarAction(QStringLiteral("Full Statment"))->trigger();
   auto* full = registry.window<FullStatementWindow>(FullStatementWindow::caption);
@@ -66,7 +71,8 @@ TEST_F(StatementCommandsTest, EachStatementCommandOpensItsWindowOnItsDates) {
   for (QWidget* opened : std::initializer_list<QWidget*>{customers, suppliers, full, dayBook})
     opened->close();
 
-  QAction* transaction = window->action({QStringLiteral("Reports    "), QStringLiteral("Transaction")});
+  QAction* transaction =
+      window->action({QStringLiteral("Reports    "), QStringLiteral("Transaction")});
   EXPECT_TRUE(transaction->isEnabled());
   changeRights({});
   window->applyRights();

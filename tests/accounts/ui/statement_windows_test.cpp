@@ -10,11 +10,11 @@
 #include "tests/accounts/ui/accounts_ui_shop.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -38,14 +38,15 @@ protected:
         .toInt();
   }
   void ledger(int customer, const QDateTime& when, double dr, double cr) {
-    store::insertRow(main(), u"Sales_Transection",
-                     {{QStringLiteral("Costumer_id"), customer},
-                      {QStringLiteral("Date"), when},
-                      {QStringLiteral("Description"), QStringLiteral("Entry of %1").arg(when.date().day())},
-                      {QStringLiteral("Refno"), 1},
-                      {QStringLiteral("DR"), dr},
-                      {QStringLiteral("CR"), cr},
-                      {QStringLiteral("TranType"), QStringLiteral("CA")}});
+    store::insertRow(
+        main(), u"Sales_Transection",
+        {{QStringLiteral("Costumer_id"), customer},
+         {QStringLiteral("Date"), when},
+         {QStringLiteral("Description"), QStringLiteral("Entry of %1").arg(when.date().day())},
+         {QStringLiteral("Refno"), 1},
+         {QStringLiteral("DR"), dr},
+         {QStringLiteral("CR"), cr},
+         {QStringLiteral("TranType"), QStringLiteral("CA")}});
   }
   // Types the date into the box from its day on, as dd/mm/yyyy reads without the slashes.
   static void typeDate(QDateEdit* box, const char* date) {
@@ -111,7 +112,11 @@ TEST_P(StatementWindowsTest, SendWritesThePdfAndQueuesItForTheCustomersNumber) {
   const QByteArray oldHome = qgetenv("HOME");
   qputenv("HOME", home.path().toUtf8());
   sdata->companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "smssystem" = 1)"));
-  const int badr = main().scalar(QStringLiteral(R"(SELECT "Costumer_id" FROM "Costumers" WHERE "Costumer_name" = 'Badr')")).toInt();
+  const int badr =
+      main()
+          .scalar(QStringLiteral(
+              R"(SELECT "Costumer_id" FROM "Costumers" WHERE "Costumer_name" = 'Badr')"))
+          .toInt();
   CustomerStatementWindow window(*session);
   window.show();
   settle(&window);
@@ -120,13 +125,16 @@ TEST_P(StatementWindowsTest, SendWritesThePdfAndQueuesItForTheCustomersNumber) {
     press(button(&window, QStringLiteral("Send")));
   }
   qputenv("HOME", oldHome);
-  EXPECT_EQ(answers.shown, QStringList({QStringLiteral("Send to Customer WhatsApp "),
-                                        QStringLiteral("Statment Sended to WhatsApp"),
-                                        QStringLiteral("Send to Customer WhatsApp "),
-                                        QStringLiteral("WhtatApp Number not define then customer data")}));
-  const QString pdf = QDir(home.path()).filePath(QStringLiteral("Documents/Statment of Ali_Sons _Corner_.pdf"));
+  EXPECT_EQ(answers.shown,
+            QStringList({QStringLiteral("Send to Customer WhatsApp "),
+                         QStringLiteral("Statment Sended to WhatsApp"),
+                         QStringLiteral("Send to Customer WhatsApp "),
+                         QStringLiteral("WhtatApp Number not define then customer data")}));
+  const QString pdf =
+      QDir(home.path()).filePath(QStringLiteral("Documents/Statment of Ali_Sons _Corner_.pdf"));
   EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
-  EXPECT_TRUE(QFile::exists(QDir(home.path()).filePath(QStringLiteral("Documents/Statment of Badr.pdf"))));
+  EXPECT_TRUE(
+      QFile::exists(QDir(home.path()).filePath(QStringLiteral("Documents/Statment of Badr.pdf"))));
   const store::QueryResult queued = sdata->companyAdo().query(
       QStringLiteral(R"(SELECT "WhatsAppNo", "fliename" FROM "WhatsAppSend")"));
   ASSERT_EQ(queued.rowCount(), 1);
@@ -158,7 +166,8 @@ TEST_P(StatementWindowsTest, TheFullStatementFillsItsGridWhenTheCustomerIsChosen
   EXPECT_EQ(column(window.grid(), 1),
             QStringList({QStringLiteral("Opening Balance"), QStringLiteral("Entry of 1")}));
   EXPECT_EQ(column(window.grid(), 6), QStringList({QString(), QStringLiteral("250.50")}));
-  EXPECT_EQ(column(window.grid(), 8), QStringList({QStringLiteral("1,000.00"), QStringLiteral("749.50")}));
+  EXPECT_EQ(column(window.grid(), 8),
+            QStringList({QStringLiteral("1,000.00"), QStringLiteral("749.50")}));
   press(button(&window, QStringLiteral("Print")));
   EXPECT_TRUE(previewed(&window).contains(QStringLiteral("Opening Balance 1,000.00")));
   window.close();
@@ -179,7 +188,8 @@ TEST_P(StatementWindowsTest, TheDayBookRefreshesOnOpeningAndSearchesAsTheUserTyp
   // "Sales" and "Cash" are ticked: two headings, two invoices, two totals.
   EXPECT_EQ(column(window.grid(), 0).first(), QStringLiteral("Sales"));
   EXPECT_EQ(column(window.grid(), 1),
-            QStringList({QString(), QStringLiteral("Omar"), QStringLiteral("Zain"), QString(), QString(), QString()}));
+            QStringList({QString(), QStringLiteral("Omar"), QStringLiteral("Zain"), QString(),
+                         QString(), QString()}));
   EXPECT_EQ(column(window.grid(), 3).at(3), QStringLiteral("3,000.00"));
   const QAbstractItemModel* rows = window.grid()->model();
   EXPECT_TRUE(rows->index(0, 0).data(Qt::BackgroundRole).isValid());
