@@ -155,22 +155,17 @@ StatementReport dayBookReport(store::DataModule& sdata, const StatementPeriod& p
   title.height = y + 7;
 
   const QString amount = QStringLiteral("##,###,###.00");
-  const auto column = [](const char* heading, double columnWidth, const char* name,
-                         const QString& mask = {}) {
-    return Column{QString::fromLatin1(heading), columnWidth, field(QString::fromLatin1(name)), mask,
-                  mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight};
-  };
   std::vector<Column> columns =
-      thermal ? std::vector<Column>{column("Description", 0, "col2"), column("Ref #", 10, "col3"),
-                                    column("Amount", 18, "ShownAmount", amount)}
-              : std::vector<Column>{
-                    column("Date", 22, "col1"),           column("Description", 0, "col2"),
-                    column("Ref #", 18, "col3"),          column("Debit", 26, "col4", amount),
-                    column("Cridet", 26, "col5", amount), column("Amount", 28, "col6", amount)};
-  double used = 0;
-  for (const Column& each : columns)
-    used += each.width;
-  columns[thermal ? 0 : 1].width = width - used;
+      thermal ? std::vector<Column>{textColumn("Description", "col2", 0),
+                                    textColumn("Ref #", "col3", 10),
+                                    amountColumn("Amount", "ShownAmount", 18, amount)}
+              : std::vector<Column>{textColumn("Date", "col1", 22),
+                                    textColumn("Description", "col2", 0),
+                                    textColumn("Ref #", "col3", 18),
+                                    amountColumn("Debit", "col4", 26, amount),
+                                    amountColumn("Cridet", "col5", 26, amount),
+                                    amountColumn("Amount", "col6", 28, amount)};
+  stretchToWidth(columns, thermal ? 0 : 1, width);
   layout.bands = {std::move(title), columnHeaderBand(columns, 5.5, point),
                   detailBand(columns, 4.5, point)};
   if (!thermal)

@@ -92,24 +92,16 @@ StatementReport fullStatementReport(store::DataModule& sdata, int customerId,
   title.height = y + 7;
 
   const QString amount = QStringLiteral("##,###,###.00");
-  const auto column = [](const char* heading, double columnWidth, const char* name,
-                         const QString& mask = {}) {
-    return Column{QString::fromLatin1(heading), columnWidth, field(QString::fromLatin1(name)), mask,
-                  mask.isEmpty() ? Qt::AlignLeft : Qt::AlignRight};
-  };
-  std::vector<Column> columns = {column("Date", 18, "col1"),
-                                 column("Description", 0, "col2"),
-                                 column("Qty", 12, "col3", QStringLiteral("#.##")),
-                                 column("Price", 17, "col4", amount),
-                                 column("Amount", 19, "col5", amount),
-                                 column("Ref No", 13, "col6"),
-                                 column("Debit", 20, "col7", amount),
-                                 column("Cridet", 20, "col8", amount),
-                                 column("Balance", 22, "col9", amount)};
-  double used = 0;
-  for (const Column& each : columns)
-    used += each.width;
-  columns[1].width = width - used;
+  std::vector<Column> columns = {textColumn("Date", "col1", 18),
+                                 textColumn("Description", "col2", 0),
+                                 amountColumn("Qty", "col3", 12, QStringLiteral("#.##")),
+                                 amountColumn("Price", "col4", 17, amount),
+                                 amountColumn("Amount", "col5", 19, amount),
+                                 textColumn("Ref No", "col6", 13),
+                                 amountColumn("Debit", "col7", 20, amount),
+                                 amountColumn("Cridet", "col8", 20, amount),
+                                 amountColumn("Balance", "col9", 22, amount)};
+  stretchToWidth(columns, 1, width);
   layout.bands = {
       std::move(title),
       columnHeaderBand(columns, 6, 8),

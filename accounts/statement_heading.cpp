@@ -26,6 +26,27 @@ double addCompanyHeading(std::vector<ReportElement>& elements, double width, con
   return 29;
 }
 
+Column textColumn(const char* caption, const char* field, double width) {
+  return {QString::fromLatin1(caption),
+          width,
+          reports::field(QString::fromLatin1(field)),
+          {},
+          Qt::AlignLeft};
+}
+
+Column amountColumn(const char* caption, const char* field, double width, const QString& mask) {
+  return {QString::fromLatin1(caption), width, reports::field(QString::fromLatin1(field)), mask,
+          Qt::AlignRight};
+}
+
+void stretchToWidth(std::vector<Column>& columns, size_t stretched, double width) {
+  double others = 0;
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (i != stretched)
+      others += columns[i].width;
+  columns[stretched].width = width - others;
+}
+
 void addCompanyRow(store::DataModule& sdata, ReportData& data) {
   data.rows.insert_or_assign(kCompanyRow, sdata.companyRow());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/report_blocks.h"
 #include "reports/report_data.h"
 #include "reports/report_layout.h"
 #include "store/data_module.h"
@@ -18,6 +19,13 @@ double addCompanyHeading(std::vector<reports::ReportElement>& elements, double w
 
 // The company row, for the data of a statement.
 void addCompanyRow(store::DataModule& sdata, reports::ReportData& data);
+
+// A list column of a statement: a field as it stands (left) or through a mask (right).
+reports::Column textColumn(const char* caption, const char* field, double width);
+reports::Column amountColumn(const char* caption, const char* field, double width,
+                             const QString& mask);
+// Gives the column at `stretched` the page width the others leave.
+void stretchToWidth(std::vector<reports::Column>& columns, size_t stretched, double width);
 
 // A date as statements print it: dd/MM/yyyy.
 QString printedDate(const QDate& date);

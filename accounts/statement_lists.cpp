@@ -153,10 +153,7 @@ ReportLayout listLayout(const QString& title, std::vector<Column> columns, bool 
                                     {.pointSize = 9, .alignment = Qt::AlignRight}));
   heading.height = y + 7;
 
-  double used = 0;
-  for (const Column& column : columns)
-    used += column.width;
-  columns[1].width += width - used; // the name takes what is left
+  stretchToWidth(columns, 1, width); // the name takes what is left
   Band summary{BandKind::Summary,
                7,
                {line(0, 0.5, width), text(0, 1, 30, 5, "Total", {.pointSize = 8, .bold = true})}};
@@ -183,22 +180,14 @@ ReportLayout listLayout(const QString& title, std::vector<Column> columns, bool 
   return layout;
 }
 
-Column amountColumn(const char* caption, const char* name, const QString& mask, double width = 23) {
-  return {QString::fromLatin1(caption), width, field(QString::fromLatin1(name)), mask,
-          Qt::AlignRight};
-}
-Column textColumn(const char* caption, const char* name, double width) {
-  return {QString::fromLatin1(caption), width, field(QString::fromLatin1(name)), {}, Qt::AlignLeft};
-}
-
 std::vector<Column> totalsColumns(const QString& mask) {
   return {textColumn("Id", "Id", 12),
           textColumn("Name", "Name", 0),
-          amountColumn("Opening Debit", "OpeningDR", mask),
-          amountColumn("Opening Credit", "OpeningCR", mask),
-          amountColumn("Debit", "DR", mask),
-          amountColumn("Credit", "CR", mask),
-          amountColumn("Balance", "Balance", mask, 24)};
+          amountColumn("Opening Debit", "OpeningDR", 23, mask),
+          amountColumn("Opening Credit", "OpeningCR", 23, mask),
+          amountColumn("Debit", "DR", 23, mask),
+          amountColumn("Credit", "CR", 23, mask),
+          amountColumn("Balance", "Balance", 24, mask)};
 }
 
 QString chosenCaption(const CustomerListChoice& choice) {
@@ -221,7 +210,7 @@ ReportLayout recoveryFormLayout() {
   return listLayout(QStringLiteral("Customer Recovery Form"),
                     {textColumn("Id", "Id", 12),
                      textColumn("Name", "Name", 0),
-                     amountColumn("Balance", "Netbalance", QStringLiteral("0.00"), 24),
+                     amountColumn("Balance", "Netbalance", 24, QStringLiteral("0.00")),
                      textColumn("Mobile #", "Mobile", 28),
                      textColumn("Address", "Address", 50),
                      {QStringLiteral("Payment"), 30, Expression(QString()), {}, Qt::AlignLeft}},

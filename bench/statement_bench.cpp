@@ -9,15 +9,14 @@
 #include "accounts/statement_report.h"
 #include "accounts/statement_work_table.h"
 #include "bench/generated_database.h"
+#include "bench/query_reading.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -67,51 +66,9 @@ std::map<QString, double>& bareMeans() {
   return means;
 }
 
-double meanMilliseconds(const benchmark::State& state, qint64 nanoseconds) {
-  return state.iterations() == 0 ? 0 : double(nanoseconds) / 1e6 / double(state.iterations());
-}
-
-// Runs the query, reading every value of every row; the rows read.
-int readAll(benchmark::State& state, const QString& sql, const store::SqlParameters& values) {
-  QSqlQuery query(shop().sdata->markitingAdo().database());
-  query.setForwardOnly(true);
-  query.prepare(sql);
-  for (auto it = values.begin(); it != values.end(); ++it)
-    query.bindValue(u':' + it.key(), it.value().typeId() == QMetaType::QDate
-                                         ? QVariant(it.value().toDate().toString(Qt::ISODate))
-                                         : it.value());
-  if (!query.exec()) {
-    state.SkipWithError(query.lastError().text().toUtf8().constData());
-    return -1;
-  }
-  const int columns = query.record().count();
-  int rows = 0;
-  while (query.next()) {
-    ++rows;
-    for (int i = 0; i < columns; ++i) {
-      QVariant value = query.value(i);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  return rows;
-}
-
-void measureBare(benchmark::State& state, const QString& name, const QString& sql,
-                 const store::SqlParameters& values) {
-  shop();
-  QElapsedTimer timer;
-  qint64 nanoseconds = 0;
-  int rows = 0;
-  for (auto _ : state) {
-    timer.start();
-    rows = readAll(state, sql, values);
-    nanoseconds += timer.nsecsElapsed();
-  }
-  state.counters["rows"] = rows;
-  bareMeans()[name] = meanMilliseconds(state, nanoseconds);
-}
-
-void measure(benchmark::State& state, const QString& name, const std::function<int()>& work) {
+// Times each run of `work` (which returns the rows it read) and prints the rows; the mean in
+// milliseconds.
+double timeRuns(benchmark::State& state, const std::function<int()>& work) {
   shop();
   QElapsedTimer timer;
   qint64 nanoseconds = 0;
@@ -122,8 +79,28 @@ void measure(benchmark::State& state, const QString& name, const std::function<i
     nanoseconds += timer.nsecsElapsed();
   }
   state.counters["rows"] = rows;
+  return state.iterations() == 0 ? 0 : double(nanoseconds) / 1e6 / double(state.iterations());
+}
+
+// The query alone, its values bound as the statements bind them, every value read.
+void measureBare(benchmark::State& state, const QString& name, const QString& sql,
+                 const store::SqlParameters& values) {
+  bareMeans()[name] = timeRuns(state, [&] {
+    QSqlQuery query(shop().sdata->markitingAdo().database());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+      query.bindValue(u':' + it.key(), it.value().typeId() == QMetaType::QDate
+                                           ? QVariant(it.value().toDate().toString(Qt::ISODate))
+                                           : it.value());
+    return bench::fetchAll(state, query);
+  });
+}
+
+void measure(benchmark::State& state, const QString& name, const std::function<int()>& work) {
+  const double mean = timeRuns(state, work);
   if (const auto bare = bareMeans().find(name); bare != bareMeans().end() && bare->second > 0)
-    state.counters["toBare"] = meanMilliseconds(state, nanoseconds) / bare->second;
+    state.counters["toBare"] = mean / bare->second;
 }
 
 store::SqlParameters busyCustomerPeriod() {

@@ -39,13 +39,13 @@ void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& m
   });
   mainWindow.setPreparation(CommandId::CustomerStatement, [windows](shell::MainWindow::Opening&) {
     if (auto* window = windows->window<CustomerStatementWindow>(CustomerStatementWindow::caption))
-      window->setToday();
+      window->periodFields()->setToday();
   });
   mainWindow.setPreparation(CommandId::SupplierStatement, [windows,
                                                            signedIn](shell::MainWindow::Opening&) {
     store::recomputeSupplierTotals(signedIn->sdata());
     if (auto* window = windows->window<SupplierStatementWindow>(SupplierStatementWindow::caption))
-      window->setToday();
+      window->periodFields()->setToday();
   });
 }
 

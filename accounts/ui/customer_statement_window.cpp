@@ -88,22 +88,12 @@ CustomerStatementWindow::CustomerStatementWindow(shell::Session& session, QWidge
   connect(printA5, &QPushButton::clicked, this, &CustomerStatementWindow::printA5);
   connect(send_, &QPushButton::clicked, this, &CustomerStatementWindow::send);
   connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {printA4, printA5, send_})
-    buttons->addWidget(button);
-  buttons->addStretch(1);
-  buttons->addWidget(exitButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(commandRow({printA4, printA5, send_}, exitButton));
   resize(620, 360);
-}
-
-void CustomerStatementWindow::setToday() {
-  const QDate today = QDate::currentDate();
-  period_->setPeriod({today, today});
 }
 
 void CustomerStatementWindow::showEvent(QShowEvent* event) {

@@ -22,8 +22,6 @@ public:
 
   explicit CustomerStatementWindow(shell::Session& session, QWidget* parent = nullptr);
 
-  // The command's preparation: both dates today.
-  void setToday();
   PeriodFields* periodFields() const { return period_; }
   PartyChooser* customer() const { return customer_; }
 

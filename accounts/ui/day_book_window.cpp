@@ -55,12 +55,7 @@ DayBookWindow::DayBookWindow(shell::Session& session, QWidget* parent)
                               {QStringLiteral("Total"), QStringLiteral("col6"), true},
                               {QStringLiteral("Type"), QStringLiteral("col7")}},
                              true, this);
-  grid_ = new QTableView(this);
-  grid_->setObjectName(QStringLiteral("rows"));
-  grid_->setModel(model_);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  grid_ = workRowsGrid(model_, this);
 
   auto* printButton = new QPushButton(QStringLiteral("Print"), this);
   auto* thermalButton = new QPushButton(QStringLiteral("Printer on Termal Printer"), this);
@@ -75,17 +70,12 @@ DayBookWindow::DayBookWindow(shell::Session& session, QWidget* parent)
   auto* searches = new QHBoxLayout;
   searches->addWidget(descriptionSearch_, 2);
   searches->addWidget(numberSearch_, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(printButton);
-  buttons->addWidget(thermalButton);
-  buttons->addStretch(1);
-  buttons->addWidget(exitButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(sectionsRow);
   layout->addLayout(searches);
   layout->addWidget(grid_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(commandRow({printButton, thermalButton}, exitButton));
   resize(1000, 640);
 }
 

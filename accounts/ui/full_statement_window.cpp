@@ -36,12 +36,7 @@ FullStatementWindow::FullStatementWindow(shell::Session& session, QWidget* paren
                               {QStringLiteral("Cridet"), QStringLiteral("col8"), true},
                               {QStringLiteral("Balance"), QStringLiteral("col9"), true}},
                              false, this);
-  grid_ = new QTableView(this);
-  grid_->setObjectName(QStringLiteral("rows"));
-  grid_->setModel(model_);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  grid_ = workRowsGrid(model_, this);
 
   auto* printButton = new QPushButton(QStringLiteral("Print"), this);
   send_ = new QPushButton(QStringLiteral("Send"), this);
@@ -54,15 +49,10 @@ FullStatementWindow::FullStatementWindow(shell::Session& session, QWidget* paren
   top->addWidget(period_);
   top->addWidget(customer_, 1);
   top->addWidget(refreshButton);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(printButton);
-  buttons->addWidget(send_);
-  buttons->addStretch(1);
-  buttons->addWidget(exitButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(grid_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(commandRow({printButton, send_}, exitButton));
   resize(1000, 600);
 }
 

@@ -54,6 +54,20 @@ void PeriodFields::setPeriod(const StatementPeriod& period) {
   to_->setDate(period.to);
 }
 
+void PeriodFields::setToday() {
+  const QDate today = QDate::currentDate();
+  setPeriod({today, today});
+}
+
+QHBoxLayout* commandRow(std::initializer_list<QPushButton*> commands, QPushButton* exit) {
+  auto* row = new QHBoxLayout;
+  for (QPushButton* command : commands)
+    row->addWidget(command);
+  row->addStretch(1);
+  row->addWidget(exit);
+  return row;
+}
+
 PartyChooser::PartyChooser(shell::Session& session, Kind kind, QWidget* host) : QWidget(host) {
   const bool customer = kind == Kind::Customer;
   keyField_ = customer ? QStringLiteral("Costumer_id") : QStringLiteral("Suplier_id");

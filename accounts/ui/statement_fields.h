@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +20,7 @@ public:
   explicit PeriodFields(QWidget* parent = nullptr);
   StatementPeriod period() const;
   void setPeriod(const StatementPeriod& period);
+  void setToday(); // both dates today
   QDateEdit* fromBox() const { return from_; }
   QDateEdit* toBox() const { return to_; }
 
@@ -56,6 +58,9 @@ private:
   PartySearchPanel* panel_;
   int partyId_ = 0;
 };
+
+// A window's row of command buttons, with "Exit" at the far right.
+QHBoxLayout* commandRow(std::initializer_list<QPushButton*> commands, QPushButton* exit);
 
 // "Send": writes the statement as "Statment of <customer>.pdf" into the user's documents
 // folder, asks "Send to Customer WhatsApp " and queues the file for the customer's number,

@@ -37,21 +37,12 @@ SupplierStatementWindow::SupplierStatementWindow(shell::Session& session, QWidge
   auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
   connect(printButton, &QPushButton::clicked, this, &SupplierStatementWindow::print);
   connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(printButton);
-  buttons->addStretch(1);
-  buttons->addWidget(exitButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addStretch(1);
-  layout->addLayout(buttons);
+  layout->addLayout(commandRow({printButton}, exitButton));
   resize(560, 260);
-}
-
-void SupplierStatementWindow::setToday() {
-  const QDate today = QDate::currentDate();
-  period_->setPeriod({today, today});
 }
 
 void SupplierStatementWindow::print() {

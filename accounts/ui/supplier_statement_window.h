@@ -19,7 +19,6 @@ public:
 
   explicit SupplierStatementWindow(shell::Session& session, QWidget* parent = nullptr);
 
-  void setToday();
   PeriodFields* periodFields() const { return period_; }
   PartyChooser* supplier() const { return supplier_; }
   void print();

@@ -4,6 +4,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace veltra::accounts {
 
@@ -53,6 +55,16 @@ QVariant WorkRowsModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
     return columns_.value(section).caption;
   return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QTableView* workRowsGrid(WorkRowsModel* model, QWidget* parent) {
+  auto* grid = new QTableView(parent);
+  grid->setObjectName(QStringLiteral("rows"));
+  grid->setModel(model);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  return grid;
 }
 
 } // namespace veltra::accounts

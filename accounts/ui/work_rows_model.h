@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 namespace veltra::accounts {
 
 // The work rows of the full statement or the day book for a grid: chosen columns under
@@ -34,5 +36,8 @@ private:
   store::QueryResult rows_{{}, {}};
   bool marked_;
 };
+
+// A read-only grid of whole rows over the model, its description column stretched.
+QTableView* workRowsGrid(WorkRowsModel* model, QWidget* parent);
 
 } // namespace veltra::accounts

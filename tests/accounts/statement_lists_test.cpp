@@ -32,7 +32,7 @@ protected:
         {{QStringLiteral("d"), at(2026, 3, 31, 0, 0)}});
   }
   void customer(const char* name, int area, int salesman, int opening) {
-    const int id = shop.addCustomer(QString::fromLatin1(name), opening);
+    const int id = shop.addStatementCustomer(QString::fromLatin1(name), opening);
     shop.main().execute(
         QStringLiteral(
             R"(UPDATE "Costumers" SET "areyaid" = :a, "salesmanid" = :s WHERE "Costumer_id" = :id)"),

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "accounts/party_accounts.h"
-#include "accounts/party_ledger.h"
-#include "tests/support/signed_in_shop.h"
+#include "tests/accounts/cash_shop.h"
 
 #include <QDateTime>
 
 namespace veltra::accounts {
 
-// A signed-in shop with the account rules and helpers that write parties and ledger rows as
-// the postings do.
-class StatementShop : public test::SignedInShop {
+// The cash shop with a customer's address, phone, opening debit and linked supplier, and
+// ledger rows written as the postings write them.
+class StatementShop : public CashShop {
 public:
-  explicit StatementShop(test::Backend backend) : SignedInShop(backend) {
-    installAccountRules(sdata());
-  }
+  using CashShop::CashShop;
 
-  int addCustomer(const QString& name, int openingCredit = 0, double openingDebit = 0,
-                  int supplier = 0) {
+  int addStatementCustomer(const QString& name, int openingCredit = 0, double openingDebit = 0,
+                           int supplier = 0) {
     return main()
         .scalar(
             QStringLiteral(
@@ -30,14 +26,6 @@ public:
              {QStringLiteral("d"), openingDebit},
              {QStringLiteral("s"), supplier},
              {QStringLiteral("b"), openingCredit - openingDebit}})
-        .toInt();
-  }
-  int addSupplier(const QString& name, int openingCredit = 0) {
-    return main()
-        .scalar(QStringLiteral(
-                    R"(INSERT INTO "Supliers" ("Suplier_name", "Start_balance_cr", "cr", "dr", )"
-                    R"("netbalance") VALUES (:n, :o, 0, 0, :o) RETURNING "Suplier_id")"),
-                {{QStringLiteral("n"), name}, {QStringLiteral("o"), openingCredit}})
         .toInt();
   }
   // A ledger row at a moment of a day, through the one posting routine.

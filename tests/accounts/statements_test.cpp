@@ -21,7 +21,7 @@ protected:
   void SetUp() override {
     shop.setCompany(QStringLiteral("Compnayname"), QStringLiteral("Noor Traders"));
     // Opening credit 1000; before the period an invoice of 500 and a receipt of 700.
-    ali = shop.addCustomer(QStringLiteral("Ali's \"Corner\" Shop"), 1000);
+    ali = shop.addStatementCustomer(QStringLiteral("Ali's \"Corner\" Shop"), 1000);
     post(ali, at(2026, 2, 10), "Sales Invoice - Ref No7 ", 7, 0, 500);
     post(ali, at(2026, 2, 28, 23, 59), "Recive to A/c User Cash ", 3, 700, 0);
     // The period 1/3 .. 31/3: its first and last days count, the day after does not.
@@ -90,7 +90,7 @@ TEST_P(StatementsTest, OnlyTheA4StatementOfALinkedCustomerShowsTheSupplierAndNet
   shop.post(PartyKind::Supplier, supplier, at(2026, 3, 31, 22), QStringLiteral("Purchase"), 1, 0,
             200);
   shop.post(PartyKind::Supplier, supplier, at(2026, 4, 1), QStringLiteral("Purchase"), 2, 0, 900);
-  const int linked = shop.addCustomer(QStringLiteral("Sana"), 1000, 0, supplier);
+  const int linked = shop.addStatementCustomer(QStringLiteral("Sana"), 1000, 0, supplier);
 
   const QStringList a4 = lines(customerStatementReport(shop.sdata(), linked, march, false));
   expectLines(a4, {"Supplier Account Balance -300.00", "Net Balance 700.00",
@@ -129,7 +129,7 @@ TEST_P(StatementsTest, TheSupplierStatementReadsLocalOrForeignAmounts) {
 }
 
 TEST_P(StatementsTest, APartyWithoutRowsGetsItsOpeningBalanceOnly) {
-  const int quiet = shop.addCustomer(QStringLiteral("Quiet"), 0, 250.25);
+  const int quiet = shop.addStatementCustomer(QStringLiteral("Quiet"), 0, 250.25);
   const QStringList printed = lines(customerStatementReport(shop.sdata(), quiet, march, true));
   expectLines(printed, {"01/03/2026 - 31/03/2026 Balance -250.25", "Total .00 .00 -250"});
   EXPECT_THROW(customerStatementReport(shop.sdata(), 9999, march, false), store::Error);

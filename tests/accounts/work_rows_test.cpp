@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_P(WorkRowsTest, TheFullStatementListsDocumentLinesUnderTheirLedgerRows) {
-  const int ali = shop.addCustomer(QStringLiteral("Ali"), 1000);
+  const int ali = shop.addStatementCustomer(QStringLiteral("Ali"), 1000);
   post(ali, at(2026, 2, 1), "Sales Invoice - Ref No5", 5, 700, 500, "SI");
   post(ali, at(2026, 3, 2), "Sales Invoice - Ref No6", 6, 100, 250, "SI");
   post(ali, at(2026, 3, 3), "Recive to A/c User Cash", 1, 50, 0, "CA");
@@ -176,8 +176,8 @@ TEST_P(WorkRowsTest, TheDayBookHasAHeadingDocumentsAndATotalPerChosenSection) {
 }
 
 TEST_P(WorkRowsTest, TwoWorkstationsFillingAtOnceEachReadTheirOwnRows) {
-  const int ali = shop.addCustomer(QStringLiteral("Ali"), 10);
-  const int badr = shop.addCustomer(QStringLiteral("Badr"), 20);
+  const int ali = shop.addStatementCustomer(QStringLiteral("Ali"), 10);
+  const int badr = shop.addStatementCustomer(QStringLiteral("Badr"), 20);
   for (int day = 1; day <= 5; ++day) {
     post(ali, at(2026, 3, day), "a", day, 0, 1, "CA");
     post(badr, at(2026, 3, day), "b", day, 0, 1, "CA");
