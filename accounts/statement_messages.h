@@ -10,6 +10,5 @@ inline const QString fullStatementSent = QStringLiteral("Sended to WhatsApp");
 // Our own: a statement needs its party.
 inline const QString chooseCustomer = QStringLiteral("Please choose the customer first.");
 inline const QString chooseSupplier = QStringLiteral("Please choose the supplier first.");
-inline const QString periodReversed = QStringLiteral("The \"From\" date is after the \"To\" date.");
 
 } // namespace veltra::accounts::statementTexts
