@@ -67,6 +67,7 @@ void postPartyEntry(store::Connection& main, PartyKind kind, const LedgerEntry& 
 QString partyTable(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).table); }
 QString partyKey(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).key); }
 QString ledgerTable(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).ledger); }
+QString ledgerPartyColumn(PartyKind kind) { return QString::fromLatin1(tablesOf(kind).ledgerKey); }
 
 void installBalanceRules(store::DataModule& sdata) {
   const auto balanceOf = [](const store::RowReader& row) {

@@ -32,6 +32,8 @@ void postPartyEntry(store::Connection& main, PartyKind kind, const LedgerEntry& 
 QString partyTable(PartyKind kind);
 QString partyKey(PartyKind kind);
 QString ledgerTable(PartyKind kind);
+// The ledger's column naming the party.
+QString ledgerPartyColumn(PartyKind kind);
 
 // Appends the ledger row alone and returns its key (`Lineno`); the party's totals are left
 // to the caller.

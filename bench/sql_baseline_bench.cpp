@@ -1,5 +1,6 @@
 // What bare SQL costs on the generated shop: the floor under the record sets built on it.
 #include "bench/generated_database.h"
+#include "bench/query_reading.h"
 #include "store/connection.h"
 #include "store/schema_installer.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+using veltra::bench::fetchAll;
 using veltra::bench::GeneratedDatabase;
 using veltra::store::Connection;
 
@@ -38,25 +40,6 @@ public:
   const GeneratedDatabase& database;
   std::unique_ptr<Connection> connection;
 };
-
-// Runs the query and reads every value of every row, as a record set fetching it would;
-// returns the number of rows, or -1 after marking the run as failed.
-int fetchAll(benchmark::State& state, QSqlQuery& query) {
-  if (!query.exec()) {
-    state.SkipWithError(query.lastError().text().toUtf8().constData());
-    return -1;
-  }
-  const int columns = query.record().count();
-  int rows = 0;
-  while (query.next()) {
-    ++rows;
-    for (int i = 0; i < columns; ++i) {
-      QVariant value = query.value(i);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  return rows;
-}
 
 bool expectRows(benchmark::State& state, int rows, int expected) {
   if (rows == expected)

@@ -2,14 +2,56 @@
 
 #include "accounts/ui/area_window.h"
 #include "accounts/ui/customer_balances_window.h"
+#include "accounts/ui/customer_statement_window.h"
 #include "accounts/ui/customers_window.h"
+#include "accounts/ui/day_book_window.h"
+#include "accounts/ui/full_statement_window.h"
 #include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
+#include "accounts/ui/supplier_statement_window.h"
 #include "accounts/ui/suppliers_window.h"
+#include "store/party_totals.h"
 
 namespace veltra::accounts {
 
-void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow&,
+namespace {
+
+// The statement menus open on today (the full statement on the last 30 days); the supplier
+// menu rebuilds the supplier totals first; the day book refreshes itself as it shows.
+void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+                              shell::Session& session) {
+  ui::WindowRegistry* windows = &registry;
+  shell::Session* signedIn = &session;
+  registry.add(CustomerStatementWindow::caption, [signedIn](QWidget* parent) {
+    return new CustomerStatementWindow(*signedIn, parent);
+  });
+  registry.add(SupplierStatementWindow::caption, [signedIn](QWidget* parent) {
+    return new SupplierStatementWindow(*signedIn, parent);
+  });
+  registry.add(FullStatementWindow::caption,
+               [signedIn](QWidget* parent) { return new FullStatementWindow(*signedIn, parent); });
+  registry.add(DayBookWindow::caption,
+               [signedIn](QWidget* parent) { return new DayBookWindow(*signedIn, parent); });
+  using shell::CommandId;
+  mainWindow.setPreparation(CommandId::FullStatement, [windows](shell::MainWindow::Opening&) {
+    if (auto* window = windows->window<FullStatementWindow>(FullStatementWindow::caption))
+      window->setLastMonth();
+  });
+  mainWindow.setPreparation(CommandId::CustomerStatement, [windows](shell::MainWindow::Opening&) {
+    if (auto* window = windows->window<CustomerStatementWindow>(CustomerStatementWindow::caption))
+      window->periodFields()->setToday();
+  });
+  mainWindow.setPreparation(CommandId::SupplierStatement, [windows,
+                                                           signedIn](shell::MainWindow::Opening&) {
+    store::recomputeSupplierTotals(signedIn->sdata());
+    if (auto* window = windows->window<SupplierStatementWindow>(SupplierStatementWindow::caption))
+      window->periodFields()->setToday();
+  });
+}
+
+} // namespace
+
+void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
                             shell::Session& session) {
   // The menu commands of these windows only open them; the balance list rebuilds the
   // totals itself each time it shows.
@@ -32,6 +74,7 @@ void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow&,
   registry.add(PaymentsEntryWindow::caption, [windows, signedIn](QWidget* parent) {
     return new PaymentsEntryWindow(*signedIn, *windows, parent);
   });
+  registerStatementWindows(registry, mainWindow, session);
 }
 
 } // namespace veltra::accounts

@@ -2,6 +2,7 @@
 
 #include "accounts/choice_lists.h"
 #include "accounts/customer_balance_report.h"
+#include "accounts/ui/choice_box.h"
 #include "reports/ui/report_preview.h"
 #include "shell/ui/messages.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace veltra::accounts {
@@ -22,16 +22,6 @@ namespace veltra::accounts {
 namespace {
 
 using Column = ui::RecordSetModel::Column;
-
-void fill(QComboBox* box, const std::vector<Choice>& choices) {
-  const QVariant kept = box->currentData();
-  const QSignalBlocker blocker(box);
-  box->clear();
-  for (const Choice& choice : choices)
-    box->addItem(choice.name, choice.id);
-  const int index = box->findData(kept);
-  box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
-}
 
 } // namespace
 
@@ -155,8 +145,8 @@ void CustomerBalancesWindow::closeEvent(QCloseEvent* event) {
 void CustomerBalancesWindow::fillChoices() {
   try {
     store::Connection& main = session_.sdata().markitingAdo();
-    fill(area_, areaChoices(main));
-    fill(salesman_, salesmanChoices(main));
+    fillChoiceBox(area_, areaChoices(main));
+    fillChoiceBox(salesman_, salesmanChoices(main));
   } catch (const store::Error& error) {
     ui::showMessage(this, error.message());
   }

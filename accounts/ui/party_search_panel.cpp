@@ -38,6 +38,9 @@ PartySearchPanel::PartySearchPanel(shell::Session& session, Setup setup, QWidget
   adding->addWidget(newName_);
   adding->addWidget(add);
   layout->addLayout(adding);
+  // A panel that only chooses (the statements) has no box for adding a party.
+  newName_->setVisible(!setup_.addHint.isEmpty());
+  add->setVisible(!setup_.addHint.isEmpty());
   connect(search_, &QLineEdit::textChanged, this, &PartySearchPanel::search);
   connect(add, &QPushButton::clicked, this, &PartySearchPanel::addParty);
   connect(grid_, &QTableView::doubleClicked, this, &PartySearchPanel::chosen);

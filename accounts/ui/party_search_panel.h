@@ -22,7 +22,7 @@ public:
     QString nameField; // searched and filled by the add box
     QList<veltra::ui::RecordSetModel::Column> columns;
     QString searchHint;
-    QString addHint;
+    QString addHint;      // empty: the panel only chooses
     QString objectPrefix; // "customer": "customerPanel", "customerSearch", "customerGrid"
   };
 
