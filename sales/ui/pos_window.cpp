@@ -430,12 +430,10 @@ bool PosWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers, bool inEdi
 }
 
 bool PosWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !isActiveWindow())
+  const QKeyEvent* key = stock::ui::windowKeyPress(this, watched, event);
+  if (!key)
     return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this)
-    return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = static_cast<QWidget*>(watched);
   switch (key->key()) {
   case Qt::Key_F1:
     newSale();

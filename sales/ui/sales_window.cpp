@@ -22,6 +22,7 @@
 #include "stock/purchase_entry.h"
 #include "stock/ui/bound_field.h"
 #include "stock/ui/grids.h"
+#include "stock/ui/keyboard.h"
 #include "store/opened_set.h"
 #include "store/party_totals.h"
 #include "store/ui/field_box.h"
@@ -467,12 +468,10 @@ bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock && isActiveWindow())
     showCostPrices();
-  if (event->type() != QEvent::KeyPress || !isActiveWindow())
+  const QKeyEvent* key = stock::ui::windowKeyPress(this, watched, event);
+  if (!key)
     return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this)
-    return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = static_cast<QWidget*>(watched);
   switch (key->key()) {
   case Qt::Key_CapsLock:
     showCostPrices();

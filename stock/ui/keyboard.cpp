@@ -51,6 +51,15 @@ private:
 
 } // namespace
 
+const QKeyEvent* windowKeyPress(const QWidget* window, QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !window->isActiveWindow())
+    return nullptr;
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != window)
+    return nullptr;
+  return static_cast<const QKeyEvent*>(event);
+}
+
 void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action) {
   KeyHook::of(widget)->add(key, std::move(action));
 }

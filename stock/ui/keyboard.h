@@ -5,12 +5,19 @@
 
 #include <functional>
 
+class QEvent;
+class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace veltra::stock::ui {
 
 // Whether the key is Enter, on the main keyboard or the keypad.
 inline bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The key pressed in a widget of `window` while it is the active window; nullptr for any
+// other event, so that a window's event filter handles only its own keys.
+const QKeyEvent* windowKeyPress(const QWidget* window, QObject* watched, QEvent* event);
 
 // Runs `action` for a key pressed in the widget instead of the widget's own handling.
 void onKey(QWidget* widget, QKeyCombination key, std::function<void()> action);

@@ -311,12 +311,10 @@ bool PurchaseReturnWindow::lineGridKey(int key, Qt::KeyboardModifiers modifiers)
 }
 
 bool PurchaseReturnWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !isActiveWindow())
+  const QKeyEvent* key = windowKeyPress(this, watched, event);
+  if (!key)
     return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this)
-    return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = static_cast<QWidget*>(watched);
   if (key->key() == Qt::Key_Escape && closing_->isVisible()) {
     closing_->hide();
     itemBox_->setFocus();

@@ -9,6 +9,7 @@
 #include "stock/ui/bound_field.h"
 #include "stock/ui/command_buttons.h"
 #include "stock/ui/grids.h"
+#include "stock/ui/keyboard.h"
 #include "stock/ui/purchase_entry_bar.h"
 #include "stock/ui/purchase_header_panel.h"
 #include "stock/ui/purchase_payment_panel.h"
@@ -369,12 +370,10 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event) {
     reference_->clear();
   if (watched == reference_ && event->type() == QEvent::FocusOut)
     reference_->setText(purchaseTexts::searchByRefno);
-  if (event->type() != QEvent::KeyPress || !isActiveWindow())
+  const QKeyEvent* key = windowKeyPress(this, watched, event);
+  if (!key)
     return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this)
-    return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = static_cast<QWidget*>(watched);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   if (key->key() == Qt::Key_Escape && payment_->isVisible()) {
     payment_->hide();

@@ -9,6 +9,7 @@
 #include "tests/support/opened_urls.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -81,7 +82,7 @@ TEST_P(StockWindowTest, TheAllItemsGridSearchesAsTheUserTypesAndTotalsTheFilter)
 
 TEST_P(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
   setRight(shell::rights::purchasePrice, false);
-  openStock();
+  StockWindow* stock = openStock();
   ASSERT_EQ(grid->model()->rowCount(), 4);
   EXPECT_EQ(background(0), QColor()); // 10 in stock
   EXPECT_EQ(background(1), QColor(0xcc, 0xff, 0xcc));
@@ -90,15 +91,17 @@ TEST_P(StockWindowTest, RowsAreColouredAndCostColumnsFollowTheRight) {
   EXPECT_TRUE(grid->isColumnHidden(4));
   EXPECT_FALSE(grid->isColumnHidden(5));
   // The stock list and its export show costs; the price list does not.
-  EXPECT_FALSE(button(grid->window(), QStringLiteral("Print"))->isEnabled());
-  EXPECT_FALSE(button(grid->window(), QStringLiteral("Export"))->isEnabled());
-  EXPECT_TRUE(button(grid->window(), QStringLiteral("Print Price List"))->isEnabled());
+  AllItemsTab* allItems = stock->allItemsTab();
+  EXPECT_FALSE(child<QPushButton>(allItems, "print")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(allItems, "export")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(allItems, "printPriceList")->isEnabled());
 }
 
 TEST_P(StockWindowTest, TheListPrintsAndExportsAsFilteredAndThePriceListTakesThePercent) {
   sql(QStringLiteral(R"(UPDATE "Stock" SET "Sales_Price" = "Unit_Prince" * 2, )"
                      R"("wholesaleprice" = "Unit_Prince" * 2, "Main_Catagory_id" = 1, )"
                      R"("Main_Catagory_Name" = 'Fruit', "menufacturer_name" = 'Orchard')"));
+  setRight(shell::rights::purchasePrice, true);
   StockWindow* stock = openStock();
   stock->tabs()->setCurrentIndex(1);
   child<QLineEdit>(stock, "nameSearch")->setFocus();
@@ -112,7 +115,8 @@ TEST_P(StockWindowTest, TheListPrintsAndExportsAsFilteredAndThePriceListTakesThe
       preview->close();
     return lines;
   };
-  button(stock, QStringLiteral("Print"))->click();
+  AllItemsTab* allItems = stock->allItemsTab();
+  child<QPushButton>(allItems, "print")->click();
   QStringList lines = previewLines();
   for (const char* line : {"Stock Report", "S/No Item Code Item Name Qty P_Price Sale Price T_Amount S_Total",
                            "Fruit", "3 Red pear 3 1.00 2.00 3.00 6.00",
@@ -125,7 +129,7 @@ TEST_P(StockWindowTest, TheListPrintsAndExportsAsFilteredAndThePriceListTakesThe
   EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("green pear")));
 
   test::OpenedUrls opened;
-  button(stock, QStringLiteral("Export"))->click();
+  child<QPushButton>(allItems, "export")->click();
   ASSERT_EQ(opened.urls.size(), 1);
   const QString texts =
       reports::testing::workbookPart(opened.urls[0].toLocalFile(), "xl/sharedStrings.xml");
@@ -136,10 +140,11 @@ TEST_P(StockWindowTest, TheListPrintsAndExportsAsFilteredAndThePriceListTakesThe
   auto* percent = child<QLineEdit>(stock, "percent");
   percent->setFocus();
   percent->selectAll();
-  type(QStringLiteral("10"));
-  button(stock, QStringLiteral("Decrease"))->click();
-  button(stock, QStringLiteral("Quantity"))->click();
-  button(stock, QStringLiteral("Print Price List"))->click();
+  QTest::keyClicks(percent, QStringLiteral("10")); // into the box, whichever window is active
+  EXPECT_EQ(percent->text(), QStringLiteral("10"));
+  button(allItems, QStringLiteral("Decrease"))->click();
+  button(allItems, QStringLiteral("Quantity"))->click();
+  child<QPushButton>(allItems, "printPriceList")->click();
   EXPECT_FALSE(stock->isVisible());
   lines = previewLines();
   for (const char* line : {"Price List", "S/No Menufacturer Item code Item Name Wholesale Price Retial Price",
