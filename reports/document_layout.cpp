@@ -159,10 +159,10 @@ ReportLayout rollReceiptLayout(const RollReceipt& receipt) {
   Band detail{BandKind::Detail, 8, {text(0, 0, width, 4, receipt.lineName, {.pointSize = small})}};
   double x = 0;
   for (const RollColumn& figure : receipt.figures) {
-    const Qt::Alignment alignment = x == 0 ? Qt::AlignLeft : Qt::AlignRight;
+    // Each heading aligned as its figures are.
     columns.elements.push_back(
         text(x, 4, figure.width, 4, figure.caption,
-             {.pointSize = small, .bold = true, .alignment = alignment}));
+             {.pointSize = small, .bold = true, .alignment = figure.value.style.alignment}));
     ReportElement value = restyled(figure.value, small);
     value.box = QRectF(x, 4, figure.width, 4);
     detail.elements.push_back(value);
