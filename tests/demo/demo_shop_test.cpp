@@ -1,0 +1,102 @@
+#include "demo/demo_shop.h"
+
+#include "accounts/party_accounts.h"
+#include "sales/sales_rules.h"
+#include "stock/item_rules.h"
+#include "stock/purchase_rules.h"
+#include "tests/support/signed_in_shop.h"
+
+#include <gtest/gtest.h>
+
+namespace veltra::demo {
+namespace {
+
+// Each query counts the rows whose stored total differs, in cents, from its documents; a
+// party's balance is its opening credit less opening debit plus its ledger's cr less dr.
+struct TotalsCheck {
+  const char* name;
+  const char* mismatches;
+};
+const TotalsCheck kTotalsChecks[] = {
+    {"item quantities against posted purchase and sales lines",
+     R"(SELECT count(*) FROM "Stock" s LEFT JOIN (
+          SELECT item, SUM(qty) AS qty FROM (
+            SELECT d."Sub_Catagory_id" AS item, d."Qty" + COALESCE(d."freeqty", 0) AS qty
+              FROM "Purchase_Detial" d JOIN "Purchase_Main" m
+                ON m."Purchase_Main_Id" = d."Purchase_Main_ID" WHERE m."Save1" = 1
+            UNION ALL
+            SELECT d."Sub_Catagory_id", -(d."Qty" + COALESCE(d."freeqty", 0))
+              FROM "Sales_Detial" d JOIN "Sales_Main" m
+                ON m."Sales_Main_Id" = d."Sales_Main_Id" WHERE m."Save1" = 1) moves
+          GROUP BY item) t ON t.item = s."Sub_Catagory_id"
+        WHERE ROUND(s."Qty" * 100) <> ROUND(COALESCE(t.qty, 0) * 100))"},
+    {"customer totals against their ledger",
+     R"(SELECT count(*) FROM "Costumers" c LEFT JOIN (
+          SELECT "Costumer_id" AS id, SUM(COALESCE("DR", 0)) AS dr, SUM(COALESCE("CR", 0)) AS cr
+            FROM "Sales_Transection" GROUP BY "Costumer_id") l ON l.id = c."Costumer_id"
+        WHERE ROUND(COALESCE(c."dr", 0) * 100) <> ROUND(COALESCE(l.dr, 0) * 100)
+           OR ROUND(COALESCE(c."cr", 0) * 100) <> ROUND(COALESCE(l.cr, 0) * 100)
+           OR ROUND(COALESCE(c."netbalance", 0) * 100) <> ROUND((COALESCE(c."Start_balance_cr", 0)
+               - COALESCE(c."Start_balance_dr", 0) + COALESCE(l.cr - l.dr, 0)) * 100))"},
+    {"supplier totals against their ledger",
+     R"(SELECT count(*) FROM "Supliers" s LEFT JOIN (
+          SELECT "Suplier_id" AS id, SUM(COALESCE("DR", 0)) AS dr, SUM(COALESCE("CR", 0)) AS cr
+            FROM "Purchase_Transection" GROUP BY "Suplier_id") l ON l.id = s."Suplier_id"
+        WHERE ROUND(COALESCE(s."dr", 0) * 100) <> ROUND(COALESCE(l.dr, 0) * 100)
+           OR ROUND(COALESCE(s."cr", 0) * 100) <> ROUND(COALESCE(l.cr, 0) * 100)
+           OR ROUND(COALESCE(s."netbalance", 0) * 100) <> ROUND((COALESCE(s."Start_balance_cr", 0)
+               - COALESCE(s."Start_balance_dr", 0) + COALESCE(l.cr - l.dr, 0)) * 100))"},
+};
+
+class DemoShopTest : public testing::TestWithParam<test::Backend> {
+protected:
+  void SetUp() override {
+    accounts::installAccountRules(shop.sdata());
+    stock::installItemRules(shop.sdata());
+    sales::installSalesRules(shop.session());
+    stock::installPurchaseRules(shop.session());
+    makeDemoShop(shop.session());
+  }
+  double count(const char* table) {
+    return shop.number(QStringLiteral(R"(SELECT count(*) FROM "%1")").arg(QLatin1String(table)));
+  }
+
+  test::SignedInShop shop{GetParam()};
+};
+
+TEST_P(DemoShopTest, HasAShopWithHistory) {
+  EXPECT_EQ(count("Stock"), 200);
+  EXPECT_GT(shop.number(QStringLiteral(R"(SELECT count(*) FROM "Stock" WHERE "Qty" > 0)")), 150);
+  EXPECT_GT(
+      shop.number(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Main" WHERE "Save1" = 1)")), 0);
+  EXPECT_GT(shop.number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main" WHERE "Save1" = 1)")),
+            0);
+  EXPECT_GT(count("Cash_Transection"), 0);
+  EXPECT_EQ(count("Users"), 2);
+}
+
+TEST_P(DemoShopTest, EveryStoredTotalEqualsItsDocuments) {
+  for (const TotalsCheck& check : kTotalsChecks)
+    EXPECT_EQ(shop.number(QString::fromUtf8(check.mismatches)), 0) << check.name;
+}
+
+TEST_P(DemoShopTest, ASecondDemoIsRefusedAndChangesNothing) {
+  const auto footprint = [this] {
+    QVariantList rows;
+    for (const char* table :
+         {"Stock", "Costumers", "Supliers", "Purchase_Main", "Sales_Main", "Sales_Transection",
+          "Purchase_Transection", "Cash_Transection", "Users"})
+      rows << count(table);
+    rows << shop.number(QStringLiteral(R"(SELECT SUM("Qty") FROM "Stock")"));
+    return rows;
+  };
+  const QVariantList before = footprint();
+  EXPECT_THROW(makeDemoShop(shop.session()), store::Refusal);
+  EXPECT_EQ(footprint(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoShopTest, testing::ValuesIn(test::nativeBackends()),
+                         test::backendTestName);
+
+} // namespace
+} // namespace veltra::demo
