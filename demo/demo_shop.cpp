@@ -1,7 +1,12 @@
 #include "demo/demo_shop.h"
 
 #include "accounts/cash_entries.h"
+#include "sales/pos_posting.h"
+#include "sales/pos_sale.h"
 #include "sales/sales_posting.h"
+#include "sales/sales_return_posting.h"
+#include "sales/sales_return_record_sets.h"
+#include "sales/sales_return_rules.h"
 #include "shell/password.h"
 #include "shell/rights.h"
 #include "shell/session.h"
@@ -104,6 +109,8 @@ void addUnits(store::Connection& main) {
                   {QStringLiteral("n"), number++}});
 }
 
+QString barcodeOf(int code) { return QStringLiteral("62910%1").arg(code, 7, 10, QLatin1Char('0')); }
+
 double cents(double amount) { return std::round(amount * 100) / 100; }
 
 // Categories and their items, all with no stock: stock comes only from the purchases.
@@ -134,7 +141,7 @@ void addItems(store::Connection& main) {
                 R"(VALUES (:c, :n, :n, :b, 0, :p, :s, :w, :g, :gn, :u, :un))"),
             {{QStringLiteral("c"), code},
              {QStringLiteral("n"), name},
-             {QStringLiteral("b"), QStringLiteral("62910%1").arg(code, 7, 10, QLatin1Char('0'))},
+             {QStringLiteral("b"), barcodeOf(code)},
              {QStringLiteral("p"), cost},
              {QStringLiteral("s"), cents(cost * 1.35)},
              {QStringLiteral("w"), cents(cost * 1.2)},
@@ -289,6 +296,66 @@ void receiveCash(shell::Session& session, const QDate& start) {
   }
 }
 
+void scanTillSales(shell::Session& session, store::Connection& main) {
+  sales::preparePointOfSale(session);
+  for (int sale = 0; sale < 5; ++sale) {
+    for (int line = 0; line < 3; ++line) {
+      const int code = (sale * 31 + line * 11) % 200 + 1;
+      const std::optional<int> item = sales::itemWithBarcode(main, barcodeOf(code));
+      if (item)
+        sales::addItemToSale(session, *item);
+    }
+    sales::postPointOfSaleSale(session);
+    sales::continueWithOpenSale(session);
+  }
+}
+
+// Today's till sales, scanned by barcode. The till is a workstation whose settings open the
+// point-of-sale screen; this workstation takes them on for the sales and then goes back.
+void postTillSales(shell::Session& session) {
+  store::DataModule& sdata = session.sdata();
+  store::Connection& main = sdata.markitingAdo();
+  const QVariant screenType =
+      sdata.companyAdo().scalar(QStringLiteral(R"(SELECT "SalesScreenType" FROM "Company")"));
+  const auto setScreenType = [&sdata](const QVariant& type) {
+    sdata.companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "SalesScreenType" = :t)"),
+                               {{QStringLiteral("t"), type}});
+  };
+  setScreenType(1);
+  scanTillSales(session, main);
+  setScreenType(screenType);
+}
+
+// The first customer brings back one of the first invoice's first item and is paid for it.
+void postReturn(shell::Session& session, const QDate& start) {
+  store::RecordSet& headers = sales::returnHeaders(session.sdata());
+  store::RecordSet& lines = sales::returnLines(session.sdata());
+  store::Connection& main = session.sdata().markitingAdo();
+  headers.open();
+  lines.open();
+  const store::QueryResult sold = main.query(
+      QStringLiteral(R"(SELECT d."Sub_Catagory_id", d."Unit_Prince" FROM "Sales_Detial" d )"
+                     R"(WHERE d."Sales_Main_Id" = (SELECT MIN("Sales_Main_Id") FROM "Sales_Main") )"
+                     R"(ORDER BY d."Sales_id")"));
+  headers.insert();
+  headers.save();
+  headers.edit();
+  headers.setValue(QStringLiteral("Costumer_Id"), 1);
+  headers.setValue(QStringLiteral("Costumer_Name"), QString::fromUtf8(kCustomers[0]));
+  headers.setValue(QStringLiteral("Date"), dayOf(start, 20));
+  headers.save();
+  lines.insert();
+  lines.setValue(QStringLiteral("Sub_Catagory_id"), sold.value(0, 0));
+  lines.setValue(QStringLiteral("Qty"), 1);
+  lines.setValue(QStringLiteral("Unit_Prince"), sold.value(0, 1));
+  lines.save();
+  headers.edit();
+  headers.setValue(QStringLiteral("paid"), store::asNumber(sold.value(0, 1)));
+  headers.save();
+  sales::prepareReturnPayment(session);
+  sales::postSalesReturn(session);
+}
+
 } // namespace
 
 bool holdsShop(store::Connection& main) {
@@ -313,6 +380,8 @@ void makeDemoShop(shell::Session& session) {
   postPurchases(session, start);
   postSalesInvoices(session, start);
   receiveCash(session, start);
+  postTillSales(session);
+  postReturn(session, start);
 }
 
 } // namespace veltra::demo

@@ -1,6 +1,7 @@
 #include "demo/demo_shop.h"
 
 #include "accounts/party_accounts.h"
+#include "sales/sales_return_rules.h"
 #include "sales/sales_rules.h"
 #include "stock/item_rules.h"
 #include "stock/purchase_rules.h"
@@ -18,7 +19,7 @@ struct TotalsCheck {
   const char* mismatches;
 };
 const TotalsCheck kTotalsChecks[] = {
-    {"item quantities against posted purchase and sales lines",
+    {"item quantities against posted purchase, sales and return lines",
      R"(SELECT count(*) FROM "Stock" s LEFT JOIN (
           SELECT item, SUM(qty) AS qty FROM (
             SELECT d."Sub_Catagory_id" AS item, d."Qty" + COALESCE(d."freeqty", 0) AS qty
@@ -27,7 +28,11 @@ const TotalsCheck kTotalsChecks[] = {
             UNION ALL
             SELECT d."Sub_Catagory_id", -(d."Qty" + COALESCE(d."freeqty", 0))
               FROM "Sales_Detial" d JOIN "Sales_Main" m
-                ON m."Sales_Main_Id" = d."Sales_Main_Id" WHERE m."Save1" = 1) moves
+                ON m."Sales_Main_Id" = d."Sales_Main_Id" WHERE m."Save1" = 1
+            UNION ALL
+            SELECT d."Sub_Catagory_id", d."Qty"
+              FROM "Sales_Detial_Return" d JOIN "Sales_Main_Return" m
+                ON m."Sales_Main_Return_ID" = d."Sales_Main_Return_Id" WHERE m."Save1" = 1) moves
           GROUP BY item) t ON t.item = s."Sub_Catagory_id"
         WHERE ROUND(s."Qty" * 100) <> ROUND(COALESCE(t.qty, 0) * 100))"},
     {"customer totals against their ledger",
@@ -54,6 +59,7 @@ protected:
     accounts::installAccountRules(shop.sdata());
     stock::installItemRules(shop.sdata());
     sales::installSalesRules(shop.session());
+    sales::installSalesReturnRules(shop.session());
     stock::installPurchaseRules(shop.session());
     makeDemoShop(shop.session());
   }
@@ -72,6 +78,12 @@ TEST_P(DemoShopTest, HasAShopWithHistory) {
   EXPECT_GT(shop.number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main" WHERE "Save1" = 1)")),
             0);
   EXPECT_GT(count("Cash_Transection"), 0);
+  EXPECT_EQ(shop.number(QStringLiteral(
+                R"(SELECT count(*) FROM "Sales_Main" WHERE "Save1" = 1 AND "POSID" > 0)")),
+            5);
+  EXPECT_EQ(
+      shop.number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main_Return" WHERE "Save1" = 1)")),
+      1);
   EXPECT_EQ(count("Users"), 2);
 }
 
