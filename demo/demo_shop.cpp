@@ -1,5 +1,7 @@
 #include "demo/demo_shop.h"
 
+#include "app/record_rules.h"
+
 #include "accounts/cash_entries.h"
 #include "sales/pos_posting.h"
 #include "sales/pos_sale.h"
@@ -11,12 +13,15 @@
 #include "shell/rights.h"
 #include "shell/session.h"
 #include "shell/users.h"
+#include "stock/item_rules.h"
 #include "stock/purchase_posting.h"
 #include "stock/purchase_record_sets.h"
 #include "store/data_module.h"
 #include "store/record_set.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 #include <array>
 
@@ -207,7 +212,9 @@ void addUsers(shell::Session& session) {
   };
   setPassword(ownerName, ownerPassword);
   setPassword(cashierName, cashierPassword);
+  // The user row is the session's user for every rights test: back to the owner.
   shell::refreshUsers(session);
+  users.locate(QStringLiteral("User_Id"), session.userId());
 }
 
 QDateTime dayOf(const QDate& start, int day) { return QDateTime(start.addDays(day), QTime(10, 0)); }
@@ -356,6 +363,16 @@ void postReturn(shell::Session& session, const QDate& start) {
   sales::postSalesReturn(session);
 }
 
+// The first user of a new main database, signed in so that every document carries its name;
+// a database without that user is not new.
+void signInOwner(shell::Session& session) {
+  store::RecordSet& users = session.users();
+  users.open();
+  if (!users.locate(QStringLiteral("User_Name"), ownerName))
+    throw store::Refusal(shopAlreadyThere);
+  session.signedIn(ownerName, users.integer(u"User_Id"), 0);
+}
+
 } // namespace
 
 bool holdsShop(store::Connection& main) {
@@ -366,11 +383,23 @@ bool holdsShop(store::Connection& main) {
   return false;
 }
 
-void makeDemoShop(shell::Session& session) {
-  store::DataModule& sdata = session.sdata();
+bool isNewDataFolder(const QString& folder) {
+  const QDir dir(folder);
+  return !QFile::exists(dir.filePath(store::DataModule::companyFileName)) &&
+         !QFile::exists(dir.filePath(store::DataModule::mainFileName));
+}
+
+void makeDemoShop(const QString& folder) {
+  store::DataModule sdata(folder);
+  sdata.openCompanyDatabase();
+  sdata.openMainDatabase();
   store::Connection& main = sdata.markitingAdo();
   if (holdsShop(main))
     throw store::Refusal(shopAlreadyThere);
+  shell::Session session(sdata);
+  app::installRecordRules(session);
+  stock::installItemRules(sdata);
+  signInOwner(session);
   const QDate start = QDate::currentDate().addDays(-24);
   setCompanyHeading(sdata);
   addUnits(main);

@@ -4,9 +4,6 @@
 
 #include <QString>
 
-namespace veltra::shell {
-class Session;
-}
 namespace veltra::store {
 class Connection;
 }
@@ -25,10 +22,14 @@ inline const QString shopAlreadyThere = QStringLiteral(
 // Whether the main database holds anything a shop entered: items, parties or documents.
 bool holdsShop(store::Connection& main);
 
-// Fills the open, empty main database of a signed-in session with a small shop and a few
-// weeks of its history. Every document is entered on the shared record sets and posted by
-// the postings the windows use, so that every total agrees with its documents. Expects the
-// record rules the program installs. Refuses (store::Refusal) a database that holds a shop.
-void makeDemoShop(shell::Session& session);
+// Whether the folder has no databases of a workstation yet.
+bool isNewDataFolder(const QString& folder);
+
+// Fills the main database of the data folder with a small shop and a few weeks of its
+// history, signed in as the first user. Every document is entered on the shared record sets
+// with the program's record rules and posted by the postings the windows use, so that every
+// total agrees with its documents. Opens the databases as the program does and closes them
+// again. Refuses (store::Refusal) a main database that holds a shop, changing nothing.
+void makeDemoShop(const QString& folder);
 
 } // namespace veltra::demo

@@ -1,10 +1,5 @@
 #include "demo/demo_shop.h"
 
-#include "accounts/party_accounts.h"
-#include "sales/sales_return_rules.h"
-#include "sales/sales_rules.h"
-#include "stock/item_rules.h"
-#include "stock/purchase_rules.h"
 #include "tests/support/signed_in_shop.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +50,7 @@ const TotalsCheck kTotalsChecks[] = {
 
 class DemoShopTest : public testing::TestWithParam<test::Backend> {
 protected:
-  void SetUp() override {
-    accounts::installAccountRules(shop.sdata());
-    stock::installItemRules(shop.sdata());
-    sales::installSalesRules(shop.session());
-    sales::installSalesReturnRules(shop.session());
-    stock::installPurchaseRules(shop.session());
-    makeDemoShop(shop.session());
-  }
+  void SetUp() override { makeDemoShop(shop.database().dataFolder()); }
   double count(const char* table) {
     return shop.number(QStringLiteral(R"(SELECT count(*) FROM "%1")").arg(QLatin1String(table)));
   }
@@ -103,7 +91,7 @@ TEST_P(DemoShopTest, ASecondDemoIsRefusedAndChangesNothing) {
     return rows;
   };
   const QVariantList before = footprint();
-  EXPECT_THROW(makeDemoShop(shop.session()), store::Refusal);
+  EXPECT_THROW(makeDemoShop(shop.database().dataFolder()), store::Refusal);
   EXPECT_EQ(footprint(), before);
 }
 
