@@ -1,5 +1,7 @@
 #include "demo/demo_shop.h"
 
+#include "shell/password.h"
+#include "shell/rights.h"
 #include "tests/support/signed_in_shop.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,40 @@ TEST_P(DemoShopTest, HasAShopWithHistory) {
       shop.number(QStringLiteral(R"(SELECT count(*) FROM "Sales_Main_Return" WHERE "Save1" = 1)")),
       1);
   EXPECT_EQ(count("Users"), 2);
+}
+
+TEST_P(DemoShopTest, TheOwnerHasEveryRightAndTheCashierATillsAndBothTheirPasswords) {
+  namespace rights = shell::rights;
+  struct User {
+    QString name;
+    QString password;
+    QStringList granted;
+    QStringList withheld;
+  };
+  const User users[] = {
+      {ownerName,
+       ownerPassword,
+       {rights::setup, rights::usersAdmin, rights::purchase, rights::cashDelete},
+       {}},
+      {cashierName,
+       cashierPassword,
+       {rights::sales, rights::salesReturn, rights::cash},
+       {rights::setup, rights::purchase}},
+  };
+  for (const User& user : users) {
+    SCOPED_TRACE(user.name.toStdString());
+    const auto column = [&](const QString& name) {
+      return shop.main().scalar(
+          QStringLiteral(R"(SELECT "%1" FROM "Users" WHERE "User_Name" = :u)").arg(name),
+          {{QStringLiteral("u"), user.name}});
+    };
+    EXPECT_TRUE(
+        shell::passwordMatches(column(QStringLiteral("Password")).toString(), user.password));
+    for (const QString& right : user.granted)
+      EXPECT_TRUE(column(right).toBool()) << right.toStdString();
+    for (const QString& right : user.withheld)
+      EXPECT_FALSE(column(right).toBool()) << right.toStdString();
+  }
 }
 
 TEST_P(DemoShopTest, EveryStoredTotalEqualsItsDocuments) {
