@@ -3,6 +3,7 @@
 #include "app/record_rules.h"
 
 #include "accounts/cash_entries.h"
+#include "sales/invoice_entry.h"
 #include "sales/pos_posting.h"
 #include "sales/pos_sale.h"
 #include "sales/sales_posting.h"
@@ -219,7 +220,7 @@ void addUsers(shell::Session& session) {
 
 QDateTime dayOf(const QDate& start, int day) { return QDateTime(start.addDays(day), QTime(10, 0)); }
 
-// Each supplier delivers its share of the items, paid half in cash.
+// Each supplier delivers its share of the items, a quarter paid in cash.
 void postPurchases(shell::Session& session, const QDate& start) {
   store::RecordSet& headers = stock::purchaseHeaders(session.sdata());
   store::RecordSet& lines = stock::purchaseLines(session.sdata());
@@ -234,19 +235,24 @@ void postPurchases(shell::Session& session, const QDate& start) {
     headers.setValue(QStringLiteral("Date"), dayOf(start, supplier - 1));
     headers.save();
     for (int item = supplier; item <= itemCount; item += int(kSuppliers.size())) {
-      const double cost = store::asNumber(main.scalar(
-          QStringLiteral(R"(SELECT "Unit_Prince" FROM "Stock" WHERE "Sub_Catagory_id" = :c)"),
-          {{QStringLiteral("c"), item}}));
+      // The posting gives the item the line's prices, so the line carries the list prices.
+      const store::QueryResult prices = main.query(
+          QStringLiteral(R"(SELECT "Unit_Prince", "Sales_Price", "wholesaleprice" FROM "Stock" )"
+                         R"(WHERE "Sub_Catagory_id" = :c)"),
+          {{QStringLiteral("c"), item}});
       lines.insert();
       lines.setValue(QStringLiteral("Sub_Catagory_id"), item);
-      lines.setValue(QStringLiteral("Qty"), 20 + item % 7 * 5);
-      lines.setValue(QStringLiteral("Unit_Prince"), cost);
+      const bool carton = (item - 1) % int(kSizes.size()) == int(kSizes.size()) - 1;
+      lines.setValue(QStringLiteral("Qty"), carton ? 6 : 10 + item % 3 * 4);
+      lines.setValue(QStringLiteral("Unit_Prince"), prices.value(0, 0));
+      lines.setValue(QStringLiteral("sale_price"), prices.value(0, 1));
+      lines.setValue(QStringLiteral("wholesaleprice"), prices.value(0, 2));
       lines.save();
     }
     stock::finishPurchase(session);
     headers.edit();
     headers.setValue(QStringLiteral("paid"),
-                     cents(store::asNumber(headers.value(QStringLiteral("Net_Amount"))) / 2));
+                     cents(store::asNumber(headers.value(QStringLiteral("Net_Amount"))) / 4));
     headers.save();
     stock::postPurchase(session);
   }
@@ -281,6 +287,7 @@ void postSalesInvoices(shell::Session& session, const QDate& start) {
       lines.setValue(QStringLiteral("Unit_Prince"), price);
       lines.save();
     }
+    sales::prepareForPayment(session);
     headers.edit();
     headers.setValue(QStringLiteral("Paid"), invoice % 3 == 0 ? 0 : 10);
     headers.save();
