@@ -2,7 +2,8 @@
 # One entry point for a fresh Debian 12 machine: installs what is missing, builds into
 # build/, then runs the application or the tests.
 #
-#   bash setup.sh run [--data-dir DIR]   build and start VeltraSoft
+#   bash setup.sh run [--demo] [--data-dir DIR]   build and start VeltraSoft (--demo: a new
+#                                                 data folder gets a demo shop first)
 #   bash setup.sh test [CTEST ARGS...]   build and run the tests (e.g. -R Schema)
 set -euo pipefail
 # The data folder and a relative --data-dir are the caller's, not the project's.

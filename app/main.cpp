@@ -1,16 +1,13 @@
-#include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
+#include "app/record_rules.h"
+#include "demo/demo_shop.h"
 #include "reports/ui/sales_graph_window.h"
-#include "sales/sales_return_rules.h"
-#include "sales/sales_rules.h"
 #include "sales/ui/sales_windows.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
-#include "stock/purchase_return_rules.h"
-#include "stock/purchase_rules.h"
 #include "stock/ui/purchase_windows.h"
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
@@ -25,16 +22,6 @@
 #include <optional>
 
 namespace {
-
-// The record rules every window and posting relies on, hung on the shared record sets
-// before anything opens them (the item rules come with the stock windows).
-void installRules(veltra::shell::Session& session) {
-  veltra::accounts::installAccountRules(session.sdata());
-  veltra::sales::installSalesRules(session);
-  veltra::sales::installSalesReturnRules(session);
-  veltra::stock::installPurchaseRules(session);
-  veltra::stock::installPurchaseReturnRules(session);
-}
 
 // --help and --version, answered before the window system starts so that they need no
 // display; the exit code when one of them was asked for.
@@ -63,6 +50,18 @@ std::optional<int> answerInformationOptions(QCommandLineParser& parser,
   return std::nullopt;
 }
 
+// The demo shop in the data folder, before anything else opens it; the exit code when it
+// could not be made.
+std::optional<int> makeDemoShopOrSayWhy(const QString& folder) {
+  try {
+    veltra::demo::makeDemoShop(folder);
+  } catch (const veltra::store::Error& error) {
+    std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+    return 1;
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,12 +78,25 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("Folder of the main and company databases."),
                                    QStringLiteral("DIR"), QDir::currentPath());
   parser.addOption(dataDir);
+  const QCommandLineOption demoOption(QStringLiteral("demo"),
+                                      QStringLiteral("Fill a new data folder with a demo shop."));
+  parser.addOption(demoOption);
   if (const std::optional<int> exitCode =
           answerInformationOptions(parser, help, version, argc, argv))
     return *exitCode;
+  // Checked before the window system starts, so that a refusal needs no display; a folder
+  // that holds a shop is left as it is.
+  if (parser.isSet(demoOption) && !demo::isNewDataFolder(parser.value(dataDir))) {
+    std::fprintf(stderr, "%s\n", qPrintable(demo::shopAlreadyThere));
+    return 2;
+  }
 
   QApplication application(argc, argv);
   parser.process(application);
+  if (parser.isSet(demoOption)) {
+    if (const std::optional<int> exitCode = makeDemoShopOrSayWhy(parser.value(dataDir)))
+      return *exitCode;
+  }
 
   shell::SplashWindow splash;
   splash.show();
@@ -95,7 +107,7 @@ int main(int argc, char* argv[]) {
   splash.setProgress(50);
   shell::MainWindow window(session, registry);
   splash.centreOn(&window);
-  installRules(session);
+  app::installRecordRules(session);
   shell::registerShellWindows(registry, window, session);
   stock::ui::registerStockWindows(registry, window, session);
   accounts::registerAccountWindows(registry, window, session);

@@ -1,3 +1,4 @@
+#include "demo/demo_shop.h"
 #include "store/data_module.h"
 #include "store/store_messages.h"
 
@@ -82,6 +83,37 @@ TEST(Program, AMainDatabaseThatCannotBeOpenedIsNamedOnStandardError) {
   EXPECT_TRUE(errors.contains("not a database")) << errors.toStdString();
   program.kill();
   program.waitForFinished(30000);
+}
+
+// The demo shop is only ever made in a new folder: one that holds a shop is left exactly
+// as it was, whatever the program then says.
+TEST(Program, RefusesADemoShopInAFolderThatHoldsOne) {
+  QTemporaryDir folder;
+  {
+    veltra::store::DataModule sdata(folder.path());
+    sdata.openCompanyDatabase();
+    sdata.openMainDatabase();
+  }
+  const QDir dir(folder.path());
+  const auto contents = [&dir] {
+    QList<QByteArray> files;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+      QFile file(dir.filePath(name));
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+      files << name.toUtf8() << file.readAll();
+    }
+    return files;
+  };
+  const QList<QByteArray> before = contents();
+
+  QProcess program;
+  program.setProcessEnvironment(withoutDisplay());
+  program.start(kProgram, {QStringLiteral("--demo"), QStringLiteral("--data-dir"), folder.path()});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(program.exitCode(), 0);
+  EXPECT_TRUE(program.readAllStandardError().contains(veltra::demo::shopAlreadyThere.toUtf8()));
+  EXPECT_EQ(contents(), before);
 }
 
 } // namespace
