@@ -84,6 +84,14 @@ store::SqlCondition itemFilterCondition(store::Connection& main, const store::Re
   return expression.toSql(main.engine(), QStringLiteral("f"));
 }
 
+store::SqlCondition everyItem() { return {QStringLiteral("1 = 1"), {}}; }
+
+store::QueryResult itemRowsByName(store::Connection& main, const store::SqlCondition& items) {
+  return main.query(QStringLiteral(R"(SELECT t.* FROM "Stock" t WHERE %1 ORDER BY t."Arabic_Name")")
+                        .arg(items.sql),
+                    items.parameters);
+}
+
 ItemTotals itemTotals(store::Connection& main, const store::RecordSet& items,
                       const QString& filter) {
   const store::SqlCondition condition = itemFilterCondition(main, items, filter);

@@ -38,6 +38,12 @@ bool filterItemsByWords(store::RecordSet& items, const QString& typed);
 store::SqlCondition itemFilterCondition(store::Connection& main, const store::RecordSet& items,
                                         const QString& filter);
 
+// The condition that selects every item.
+store::SqlCondition everyItem();
+
+// The item rows a condition selects, by name: the item list as its export writes it.
+store::QueryResult itemRowsByName(store::Connection& main, const store::SqlCondition& items);
+
 // Σ `Qty` and Σ `Totalamountpur` (quantity times cost) of the items a filter of the item
 // record set selects, summed by the database.
 struct ItemTotals {

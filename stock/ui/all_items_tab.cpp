@@ -1,9 +1,9 @@
 #include "stock/ui/all_items_tab.h"
 
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
 #include "reports/ui/report_preview.h"
 #include "reports/ui/spreadsheet_opening.h"
+#include "shell/rights.h"
+#include "shell/ui/messages.h"
 #include "stock/item_filters.h"
 #include "stock/item_list_reports.h"
 #include "stock/item_quantities.h"
@@ -202,13 +202,9 @@ void AllItemsTab::printStockList() {
 
 void AllItemsTab::exportList() {
   run([this] {
-    const store::SqlCondition items = listedItems();
     reports::ui::exportToSpreadsheet(
         reports::SpreadsheetTemplate::Stock,
-        session_.sdata().markitingAdo().query(
-            QStringLiteral(R"(SELECT t.* FROM "Stock" t WHERE %1 ORDER BY t."Arabic_Name")")
-                .arg(items.sql),
-            items.parameters));
+        itemRowsByName(session_.sdata().markitingAdo(), listedItems()));
   });
 }
 
@@ -219,8 +215,7 @@ void AllItemsTab::printPriceList() {
                                  .retail = retail_->isChecked(),
                                  .wholesale = wholesale_->isChecked(),
                                  .quantity = quantity_->isChecked()};
-    const reports::Printable report =
-        priceListReport(session_.sdata(), {QStringLiteral("1 = 1"), {}}, choice);
+    const reports::Printable report = priceListReport(session_.sdata(), everyItem(), choice);
     // The item window steps aside while the list is looked at.
     QWidget* items = window();
     reports::ui::ReportPreview* preview = reports::ui::showPreview(report.layout, report.data);

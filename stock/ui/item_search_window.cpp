@@ -335,8 +335,7 @@ void ItemSearchWindow::exportList() {
 
 void ItemSearchWindow::printStockList() {
   guarded([this] {
-    const reports::Printable report =
-        stockListReport(session_.sdata(), {QStringLiteral("1 = 1"), {}});
+    const reports::Printable report = stockListReport(session_.sdata(), everyItem());
     reports::ui::printOnDefaultPrinter(reports::fillReport(report.layout, report.data));
     session_.sdata().items().setFilter({});
   });
