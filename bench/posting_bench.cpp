@@ -18,10 +18,12 @@
 #include "sales/sales_posting.h"
 #include "sales/sales_rules.h"
 #include "stock/item_rules.h"
+#include "stock/purchase_entry.h"
 #include "stock/purchase_posting.h"
 #include "stock/purchase_record_sets.h"
 #include "stock/purchase_rules.h"
 #include "store/data_module.h"
+#include "store/sql_dialect.h"
 #include "store/transaction.h"
 
 #include <QCoreApplication>
@@ -209,7 +211,8 @@ struct PostingShop {
     return saved ? saved->journalRow.value_or(0) : 0;
   }
 
-  // An open purchase of kLines lines on account, made through the record rules.
+  // An open purchase of kLines lines on account, made through the record rules, each line
+  // taking its item's values as the purchasing screen's lines do.
   void newPurchase(std::uint64_t n) {
     const GeneratedDatabase& shop = GeneratedDatabase::instance();
     RecordSet& purchases = veltra::stock::purchaseHeaders(*sdata);
@@ -221,10 +224,19 @@ struct PostingShop {
     purchases.setValue(QStringLiteral("Suplier_Name"), QStringLiteral("bench"));
     purchases.setValue(QStringLiteral("paid"), 10);
     purchases.save();
+    QStringList itemFields;
+    for (const auto& [lineField, itemField] : veltra::stock::purchaseLineFieldsFromItem)
+      itemFields << veltra::store::SqlDialect::quote(itemField);
+    const QString readItem =
+        QStringLiteral(R"(SELECT %1 FROM "Stock" WHERE "Sub_Catagory_id" = :c)")
+            .arg(itemFields.join(QStringLiteral(", ")));
     for (int line = 0; line < kLines; ++line) {
+      const veltra::store::QueryResult item = main().query(
+          readItem, {{QStringLiteral("c"), shop.itemCode(n * kLines + std::uint64_t(line))}});
       purchaseLines.insert();
-      purchaseLines.setValue(QStringLiteral("Sub_Catagory_id"),
-                             shop.itemCode(n * kLines + std::uint64_t(line)));
+      int field = 0;
+      for (const auto& [lineField, itemField] : veltra::stock::purchaseLineFieldsFromItem)
+        purchaseLines.setValue(lineField, item.value(0, field++));
       purchaseLines.setValue(QStringLiteral("Qty"), 1 + line % 3);
       purchaseLines.setValue(QStringLiteral("Unit_Prince"), 5 + line % 4);
       purchaseLines.save();

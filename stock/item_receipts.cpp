@@ -5,6 +5,8 @@
 #include "store/schema/schema.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <set>
 
 namespace veltra::stock {
@@ -14,13 +16,13 @@ namespace {
 // Items per statement: each brings a dozen bound values, well under what every engine takes.
 constexpr size_t kItemsPerStatement = 200;
 
-// The item's cost after line `n`, computed from the quantity and cost stored at the moment
+// The item's cost after its line, computed from the quantity and cost stored at the moment
 // of the update.
-QString newCost(const QString& n, bool averageCost) {
-  const QString lineCost = realParameter(QStringLiteral("k") + n);
+QString newCost(bool averageCost) {
+  const QString lineCost = QStringLiteral(R"(r."receipt_cost")");
   if (!averageCost)
     return lineCost;
-  const QString lineQuantity = realParameter(QStringLiteral("q") + n);
+  const QString lineQuantity = QStringLiteral(R"(r."receipt_bought")");
   // Below one unit in stock the line's cost stands as it is; so it does for a line that
   // brings the stock to exactly nothing, whose average has no meaning.
   return QStringLiteral(
@@ -48,86 +50,88 @@ std::vector<std::vector<const ItemReceipt*>> inRounds(const std::vector<ItemRece
   return rounds;
 }
 
-// The category each item's first row holds, by item code.
-using StoredCategories = std::map<int, QVariant>;
+// The item columns a line carries into its item as they are.
+struct CarriedColumn {
+  const char* name;
+  QVariant ItemReceipt::*value;
+};
+constexpr std::array<CarriedColumn, 7> kCarriedColumns{{
+    {"Sales_Price", &ItemReceipt::salePrice},
+    {"wholesaleprice", &ItemReceipt::wholesalePrice},
+    {"expirydate", &ItemReceipt::expiry},
+    {"model", &ItemReceipt::batch},
+    {"Main_Catagory_id", &ItemReceipt::categoryId},
+    {"Main_Catagory_Name", &ItemReceipt::categoryName},
+    {"location", &ItemReceipt::location},
+}};
+using CarriedValues = std::array<QVariant, kCarriedColumns.size()>;
 
-bool sameCategory(const QVariant& stored, const QVariant& received) {
-  return stored.isNull() == received.isNull() &&
-         (stored.isNull() || stored.toLongLong() == received.toLongLong());
+// The carried columns of each item's first row, by item code, as the posting leaves them.
+using StoredValues = std::map<int, CarriedValues>;
+
+bool sameValue(const QVariant& stored, const QVariant& received) {
+  if (stored.isNull() || received.isNull())
+    return stored.isNull() == received.isNull();
+  return QVariant::compare(stored, received) == QPartialOrdering::Equivalent;
 }
 
-// Applies lines of distinct items in one statement; returns the codes of the items found.
-// The category id is written only to the items whose category changes: it is indexed, and
-// SQLite rewrites an index entry for every row the statement assigns it, changed or not.
-std::vector<int> receive(store::Connection& main, const std::vector<const ItemReceipt*>& lines,
-                         bool averageCost, const QDateTime& purchased,
-                         StoredCategories& categories) {
-  const int locationWidth = store::findColumn(*store::findTable(u"Stock"), u"location")->width;
+// Applies lines of distinct existing items in one statement.
+// A carried column is assigned only for the items whose value changes: a line usually
+// carries what its item already holds, and every assignment costs, above all to an
+// indexed column, whose index entry SQLite rewrites for each row assigned, changed or not.
+void receive(store::Connection& main, const std::vector<const ItemReceipt*>& lines,
+             bool averageCost, const QDateTime& purchased, StoredValues& stored) {
   store::SqlParameters parameters{{QStringLiteral("purchased"), purchased}};
-  QStringList codes;
-  QString added, cost, salePrice, wholesalePrice, expiry, batch, categoryId, categoryName, location;
+  QStringList receipts;
+  std::array<QString, kCarriedColumns.size()> carried;
   for (const ItemReceipt* line : lines) {
-    const QString n = QString::number(codes.size());
-    const QString when = QStringLiteral(" WHEN :c%1 THEN ").arg(n);
-    codes << QStringLiteral(":c") + n;
-    added += when + realParameter(QStringLiteral("a") + n);
-    cost += when + newCost(n, averageCost);
-    salePrice += when + QStringLiteral(":s") + n;
-    wholesalePrice += when + QStringLiteral(":w") + n;
-    expiry += when + QStringLiteral(":e") + n;
-    batch += when + QStringLiteral(":b") + n;
-    if (!sameCategory(categories[line->code], line->categoryId)) {
-      categoryId += when + QStringLiteral(":g") + n;
-      parameters.insert(QStringLiteral("g") + n, line->categoryId);
-      categories[line->code] = line->categoryId;
-    }
-    categoryName += when + QStringLiteral(":m") + n;
-    location += when + QStringLiteral(":l") + n;
+    const QString n = QString::number(receipts.size());
+    receipts << QStringLiteral("(CAST(:c%1 AS INTEGER), %2, %3, %4)")
+                    .arg(n, realParameter(QStringLiteral("a") + n),
+                         realParameter(QStringLiteral("q") + n),
+                         realParameter(QStringLiteral("k") + n));
     parameters.insert(QStringLiteral("c") + n, line->code);
     parameters.insert(QStringLiteral("a") + n, line->quantity + line->freeQuantity);
     parameters.insert(QStringLiteral("q") + n, line->quantity);
     parameters.insert(QStringLiteral("k") + n, line->cost);
-    parameters.insert(QStringLiteral("s") + n, line->salePrice);
-    parameters.insert(QStringLiteral("w") + n, line->wholesalePrice);
-    parameters.insert(QStringLiteral("e") + n, line->expiry);
-    parameters.insert(QStringLiteral("b") + n, line->batch);
-    parameters.insert(QStringLiteral("m") + n, line->categoryName);
-    parameters.insert(QStringLiteral("l") + n, line->location.toString().left(locationWidth));
+    CarriedValues& itemValues = stored[line->code];
+    for (size_t column = 0; column < kCarriedColumns.size(); ++column) {
+      const QVariant& value = line->*kCarriedColumns[column].value;
+      if (sameValue(itemValues[column], value))
+        continue;
+      const QString parameter = QStringLiteral("v%1_%2").arg(column).arg(n);
+      carried[column] += QStringLiteral(" WHEN :c%1 THEN :%2").arg(n, parameter);
+      parameters.insert(parameter, value);
+      itemValues[column] = value;
+    }
   }
-  // Each column keeps its own value for a row no line names, which also gives PostgreSQL
-  // the column's type for the bound values.
-  const auto byItem = [](const QString& whens, const char* column) {
-    const QString quoted = store::SqlDialect::quote(std::string_view(column));
-    return QStringLiteral(R"(%1 = CASE "Sub_Catagory_id"%2 ELSE %1 END)").arg(quoted, whens);
-  };
   QStringList assignments{
-      quantityAssignments(QStringLiteral(R"(CASE "Sub_Catagory_id"%1 ELSE 0 END)").arg(added)),
-      byItem(cost, "Unit_Prince"),
-      byItem(salePrice, "Sales_Price"),
-      byItem(wholesalePrice, "wholesaleprice"),
-      byItem(expiry, "expirydate"),
+      quantityAssignments(QStringLiteral(R"(r."receipt_added")")),
+      QStringLiteral(R"("Unit_Prince" = %1)").arg(newCost(averageCost)),
       QStringLiteral(R"("Lastpurchasedate" = :purchased)"),
-      byItem(batch, "model"),
-      byItem(categoryName, "Main_Catagory_Name"),
-      byItem(location, "location"),
   };
-  if (!categoryId.isEmpty())
-    assignments << byItem(categoryId, "Main_Catagory_id");
-  const store::QueryResult found = main.query(
+  // Each carried column keeps its own value for a row no line changes, which also gives
+  // PostgreSQL the column's type for the bound values.
+  for (size_t column = 0; column < kCarriedColumns.size(); ++column)
+    if (!carried[column].isEmpty())
+      assignments << QStringLiteral(R"(%1 = CASE "Sub_Catagory_id"%2 ELSE %1 END)")
+                         .arg(store::SqlDialect::quote(kCarriedColumns[column].name),
+                              carried[column]);
+  // The lines join their items as a table of values, each bound once: the driver binds
+  // a value named several times once per mention.
+  main.execute(
       QStringLiteral(
-          R"(UPDATE "Stock" SET %1 WHERE "Lineno" IN (SELECT MIN("Lineno") FROM "Stock" )"
-          R"(WHERE "Sub_Catagory_id" IN (%2) GROUP BY "Sub_Catagory_id") RETURNING "Sub_Catagory_id")")
-          .arg(assignments.join(QStringLiteral(", ")), codes.join(QStringLiteral(", "))),
+          R"(UPDATE "Stock" SET %1 FROM (SELECT column1 AS "receipt_code", column2 AS "receipt_added", )"
+          R"(column3 AS "receipt_bought", column4 AS "receipt_cost" FROM (VALUES %2) AS v) AS r )"
+          R"(WHERE "Stock"."Lineno" = (SELECT MIN(s."Lineno") FROM "Stock" AS s )"
+          R"(WHERE s."Sub_Catagory_id" = r."receipt_code"))")
+          .arg(assignments.join(QStringLiteral(", ")), receipts.join(QStringLiteral(", "))),
       parameters);
-  std::vector<int> foundCodes;
-  for (qsizetype i = 0; i < found.rowCount(); ++i)
-    foundCodes.push_back(found.value(i, 0).toInt());
-  return foundCodes;
 }
 
-// Locks the items in code order, as every posting locks them, and reads the category of
-// each one's first row.
-StoredCategories lockInCodeOrder(store::Connection& main, const std::vector<ItemReceipt>& lines) {
+// Locks the items in code order, as every posting locks them, and reads the carried
+// columns of each one's first row; items that do not exist are not in the answer.
+StoredValues lockInCodeOrder(store::Connection& main, const std::vector<ItemReceipt>& lines) {
   std::set<int> distinct;
   for (const ItemReceipt& line : lines)
     distinct.insert(line.code);
@@ -138,16 +142,33 @@ StoredCategories lockInCodeOrder(store::Connection& main, const std::vector<Item
     codes << QLatin1Char(':') + name;
     parameters.insert(name, code);
   }
+  QStringList columns{QStringLiteral(R"("Sub_Catagory_id")")};
+  for (const CarriedColumn& column : kCarriedColumns)
+    columns << store::SqlDialect::quote(std::string_view(column.name));
   const store::QueryResult rows = main.query(
-      QStringLiteral(R"(SELECT "Sub_Catagory_id", "Main_Catagory_id" FROM "Stock" )"
-                     R"(WHERE "Sub_Catagory_id" IN (%1) ORDER BY "Sub_Catagory_id", "Lineno")")
-              .arg(codes.join(QStringLiteral(", "))) +
+      QStringLiteral(R"(SELECT %1 FROM "Stock" WHERE "Sub_Catagory_id" IN (%2) )"
+                     R"(ORDER BY "Sub_Catagory_id", "Lineno")")
+              .arg(columns.join(QStringLiteral(", ")), codes.join(QStringLiteral(", "))) +
           store::lockingClause(main),
       parameters);
-  StoredCategories categories;
-  for (qsizetype row = 0; row < rows.rowCount(); ++row)
-    categories.try_emplace(rows.value(row, 0).toInt(), rows.value(row, 1));
-  return categories;
+  StoredValues stored;
+  for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+    const auto [values, first] = stored.try_emplace(rows.value(row, 0).toInt());
+    if (!first)
+      continue;
+    for (size_t column = 0; column < kCarriedColumns.size(); ++column)
+      values->second[column] = rows.value(row, int(column) + 1);
+  }
+  return stored;
+}
+
+// The lines with their location cut to the item column's width, as the item will hold it.
+std::vector<ItemReceipt> fittedToItems(std::vector<ItemReceipt> lines) {
+  const int locationWidth = store::findColumn(*store::findTable(u"Stock"), u"location")->width;
+  for (ItemReceipt& line : lines)
+    if (!line.location.isNull())
+      line.location = line.location.toString().left(locationWidth);
+  return lines;
 }
 
 } // namespace
@@ -158,20 +179,21 @@ std::map<int, double> receiveIntoItems(store::Connection& main,
   std::map<int, double> added;
   if (lines.empty())
     return added;
-  StoredCategories categories = lockInCodeOrder(main, lines);
-  std::set<int> found;
-  for (const std::vector<const ItemReceipt*>& round : inRounds(lines)) {
-    for (size_t start = 0; start < round.size(); start += kItemsPerStatement) {
-      const std::vector<const ItemReceipt*> chunk(
-          round.begin() + qsizetype(start),
-          round.begin() + qsizetype(std::min(start + kItemsPerStatement, round.size())));
-      for (int code : receive(main, chunk, averageCost, purchased, categories))
-        found.insert(code);
-    }
-  }
-  for (const ItemReceipt& line : lines)
-    if (found.contains(line.code))
-      added[line.code] += line.quantity + line.freeQuantity;
+  const std::vector<ItemReceipt> fitted = fittedToItems(lines);
+  StoredValues stored = lockInCodeOrder(main, fitted);
+  // Lines of items that do not exist are skipped; the others' items stay locked until the
+  // posting ends, so none can go in between.
+  std::vector<ItemReceipt> received;
+  std::copy_if(fitted.begin(), fitted.end(), std::back_inserter(received),
+               [&stored](const ItemReceipt& line) { return stored.contains(line.code); });
+  for (const std::vector<const ItemReceipt*>& round : inRounds(received))
+    for (size_t start = 0; start < round.size(); start += kItemsPerStatement)
+      receive(main,
+              {round.begin() + qsizetype(start),
+               round.begin() + qsizetype(std::min(start + kItemsPerStatement, round.size()))},
+              averageCost, purchased, stored);
+  for (const ItemReceipt& line : received)
+    added[line.code] += line.quantity + line.freeQuantity;
   return added;
 }
 

@@ -113,6 +113,21 @@ void choosePurchaseCurrency(shell::Session& session, int currency) {
   header.save();
 }
 
+const std::vector<std::pair<QString, QString>> purchaseLineFieldsFromItem{
+    {QStringLiteral("Sub_Catagory_id"), QStringLiteral("Sub_Catagory_id")},
+    {QStringLiteral("units_id"), QStringLiteral("Unit_Id")},
+    {QStringLiteral("Main_Catagory_id"), QStringLiteral("Main_Catagory_id")},
+    {QStringLiteral("Main_Catagory_Name"), QStringLiteral("Main_Catagory_Name")},
+    {QStringLiteral("Sub_Catagory_Name"), QStringLiteral("Arabic_Name")},
+    {QStringLiteral("Unit_Prince"), QStringLiteral("Unit_Prince")},
+    {QStringLiteral("sale_price"), QStringLiteral("Sales_Price")},
+    {QStringLiteral("costprice"), QStringLiteral("Unit_Prince")},
+    {QStringLiteral("wholesaleprice"), QStringLiteral("wholesaleprice")},
+    {QStringLiteral("location"), QStringLiteral("location")},
+    {QStringLiteral("SalesPrice1"), QStringLiteral("SalesPrice1")},
+    {QStringLiteral("SalesPrice2"), QStringLiteral("SalesPrice2")},
+};
+
 bool addItemAsPurchaseLine(shell::Session& session) {
   RecordSet& header = purchaseHeaders(session.sdata());
   RecordSet& item = session.sdata().items();
@@ -122,21 +137,8 @@ bool addItemAsPurchaseLine(shell::Session& session) {
     header.save();
   RecordSet& lines = store::opened(purchaseLines(session.sdata()));
   lines.insert();
-  const auto copy = [&](const char* lineField, const char* itemField) {
-    lines.setValue(QString::fromLatin1(lineField), item.value(QString::fromLatin1(itemField)));
-  };
-  copy("Sub_Catagory_id", "Sub_Catagory_id");
-  copy("units_id", "Unit_Id");
-  copy("Main_Catagory_id", "Main_Catagory_id");
-  copy("Main_Catagory_Name", "Main_Catagory_Name");
-  copy("Sub_Catagory_Name", "Arabic_Name");
-  copy("Unit_Prince", "Unit_Prince");
-  copy("sale_price", "Sales_Price");
-  copy("costprice", "Unit_Prince");
-  copy("wholesaleprice", "wholesaleprice");
-  copy("location", "location");
-  copy("SalesPrice1", "SalesPrice1");
-  copy("SalesPrice2", "SalesPrice2");
+  for (const auto& [lineField, itemField] : purchaseLineFieldsFromItem)
+    lines.setValue(lineField, item.value(itemField));
   lines.save();
   return true;
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace veltra::stock {
 
 // The operations of the purchasing screen on the shared "Purchase_Main"/"Purchase_Detial"
@@ -27,6 +30,8 @@ void returnToCashSupplier(shell::Session& session);
 // The invoice's currency chosen from the currency list; the rate follows the list's rate.
 void choosePurchaseCurrency(shell::Session& session, int currency);
 
+// The fields a new purchase line takes from its item, as (line field, item field).
+extern const std::vector<std::pair<QString, QString>> purchaseLineFieldsFromItem;
 // Adds the current row of the item record set as a new line of the open invoice, its
 // quantity still empty; false, adding nothing, on a posted invoice or without an invoice.
 bool addItemAsPurchaseLine(shell::Session& session);

@@ -181,6 +181,46 @@ TEST_P(PurchasePostingTest, TheItemCostFollowsTheSettingTheStockAndTheLineOrder)
   }
 }
 
+// The item takes what its last line carries, whether or not an earlier line changed it
+// (the item's sale price is 1 and its location empty before each case).
+TEST_P(PurchasePostingTest, TheItemKeepsWhatItsLastLineCarries) {
+  struct Line {
+    double salePrice;
+    QVariant location;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    double expectedSalePrice;
+    QVariant expectedLocation;
+  };
+  const QString shelf = QStringLiteral("shelf 2");
+  const Case cases[] = {
+      {"unchanged", {{1, {}}}, 1, {}},
+      {"changed", {{14, shelf}}, 14, shelf},
+      {"changed and changed back", {{14, shelf}, {1, {}}}, 1, {}},
+      {"kept, then changed", {{1, {}}, {14, shelf}}, 14, shelf},
+      {"a location too long for the item",
+       {{1, QString(60, QLatin1Char('x'))}},
+       1,
+       QString(50, QLatin1Char('x'))},
+  };
+  int code = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop.addItem(++code, 5, 4);
+    shop.newInvoice(supplier, QStringLiteral("Noor"));
+    for (const Line& line : c.lines)
+      shop.addLine(code, 1, 4,
+                   {{QStringLiteral("sale_price"), line.salePrice},
+                    {QStringLiteral("location"), line.location}});
+    ASSERT_TRUE(postPurchase(shop.session()));
+    EXPECT_EQ(store::asNumber(shop.itemValue(code, "Sales_Price")), c.expectedSalePrice);
+    const QVariant location = shop.itemValue(code, "location");
+    EXPECT_EQ(location.isNull() ? QVariant() : location, c.expectedLocation);
+  }
+}
+
 TEST_P(PurchasePostingTest, ACashPurchaseWritesACashRowAndNoLedgerRow) {
   shop.newInvoice();
   shop.addLine(1, 2, 10);
