@@ -13,7 +13,7 @@ namespace veltra::stock {
 
 namespace {
 
-// Items per statement: each brings a dozen bound values, well under what every engine takes.
+// Items per statement: each brings up to a dozen bound values, well under what every engine takes.
 constexpr size_t kItemsPerStatement = 200;
 
 // The item's cost after its line, computed from the quantity and cost stored at the moment
@@ -117,8 +117,9 @@ void receive(store::Connection& main, const std::vector<const ItemReceipt*>& lin
       assignments << QStringLiteral(R"(%1 = CASE "Sub_Catagory_id"%2 ELSE %1 END)")
                          .arg(store::SqlDialect::quote(kCarriedColumns[column].name),
                               carried[column]);
-  // The lines join their items as a table of values, each bound once: the driver binds
-  // a value named several times once per mention.
+  // The lines join their items as a table of values, each value bound once, where a CASE
+  // per column would name every code again. No RETURNING: the lock read found the items,
+  // and on SQLite a returning update costs as much again as the update.
   main.execute(
       QStringLiteral(
           R"(UPDATE "Stock" SET %1 FROM (SELECT column1 AS "receipt_code", column2 AS "receipt_added", )"
