@@ -232,6 +232,22 @@ TEST_P(StoreWindowsTest, StoresQtyShowsTheItemInEveryStoreUntilEscape) {
   EXPECT_FALSE(view->isVisible());
 }
 
+TEST_P(StoreWindowsTest, PurchasingsStoresQtyShowsTheLinesItemInEveryStore) {
+  sql(QStringLiteral(R"(INSERT INTO "Branch_stock" ("branchid", "Sub_Catagory_id", "Qty") )"
+                     R"(VALUES (%1, 2, 3), (%1, 3, 1))")
+          .arg(upstairs));
+  sql(QStringLiteral(
+      R"(INSERT INTO "Purchase_Main" ("Suplier_Name", "Save1") VALUES ('Cash', 0))"));
+  sql(QStringLiteral(
+      R"(INSERT INTO "Purchase_Detial" ("Purchase_Main_ID", "Sub_Catagory_id", "Qty") )"
+      R"(SELECT "Purchase_Main_Id", 2, 1 FROM "Purchase_Main")"));
+  openPurchasing();
+  window->button(QStringLiteral("Stores Qty"))->click();
+  auto* view = registry.window<StoresWindow>(messages::storesCaption);
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_EQ(modelOf(view->grid())->rowCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreWindowsTest, testing::ValuesIn(test::nativeBackends()),
                          test::backendTestName);
 
