@@ -1,5 +1,6 @@
 #include "stock/ui/store_file_window.h"
 
+#include "accounts/ui/guarded_command.h"
 #include "shell/ui/messages.h"
 #include "stock/store_file.h"
 #include "stock/transfer_messages.h"
@@ -93,10 +94,10 @@ StoreFileWindow::StoreFileWindow(shell::Session& session, QWidget* parent)
 
   connect(&stores(sdata), &store::RecordSet::currentChanged, this, &StoreFileWindow::followStore);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& typed) {
-    guarded([&] { showStoreRows(session_.sdata(), typed); });
+    accounts::runGuarded(this, [&] { showStoreRows(session_.sdata(), typed); });
   });
   connect(add, &QPushButton::clicked, this, [this] {
-    guarded([this] {
+    accounts::runGuarded(this, [this] {
       addStore(session_.sdata(), QString());
       stores_->setEditTriggers(QAbstractItemView::AllEditTriggers);
       stores_->setFocus();
@@ -108,7 +109,7 @@ StoreFileWindow::StoreFileWindow(shell::Session& session, QWidget* parent)
   connect(edit, &QPushButton::clicked, this,
           [this] { stores_->setEditTriggers(QAbstractItemView::AllEditTriggers); });
   connect(remove, &QPushButton::clicked, this, [this] {
-    guarded([this] {
+    accounts::runGuarded(this, [this] {
       deleteStore(session_.sdata(),
                   [this](const QString& q) { return veltra::ui::confirm(this, q); });
     });
@@ -127,17 +128,9 @@ StoreFileWindow::StoreFileWindow(shell::Session& session, QWidget* parent)
   connect(rows_, &QTableView::doubleClicked, this, &QWidget::close);
 }
 
-void StoreFileWindow::guarded(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(this, error.message());
-  }
-}
-
 void StoreFileWindow::showEvent(QShowEvent* event) {
   shownStore_ = -1;
-  guarded([this] {
+  accounts::runGuarded(this, [this] {
     openStoreFile(session_.sdata());
     followStore();
   });
@@ -166,7 +159,7 @@ void StoreFileWindow::followStore() {
   if (store == shownStore_ || list.isEditing())
     return;
   shownStore_ = store;
-  guarded([this] { showStoreRows(session_.sdata(), search_->text()); });
+  accounts::runGuarded(this, [this] { showStoreRows(session_.sdata(), search_->text()); });
 }
 
 void StoreFileWindow::addNamedStore() {
@@ -174,7 +167,7 @@ void StoreFileWindow::addNamedStore() {
     newStore_->setFocus();
     return;
   }
-  guarded([this] {
+  accounts::runGuarded(this, [this] {
     addStore(session_.sdata(), newStore_->text().trimmed());
     newStore_->clear();
   });

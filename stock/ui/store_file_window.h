@@ -35,7 +35,6 @@ protected:
 private:
   void followStore();
   void addNamedStore();
-  void guarded(const std::function<void()>& action);
 
   shell::Session& session_;
   QTableView* stores_;

@@ -1,5 +1,6 @@
 #include "stock/ui/store_windows.h"
 
+#include "accounts/ui/guarded_command.h"
 #include "reports/ui/report_preview.h"
 #include "shell/ui/messages.h"
 #include "stock/store_file.h"
@@ -20,12 +21,10 @@ namespace {
 using Mode = veltra::ui::WindowRegistry::Mode;
 
 void preview(QWidget* window, const std::function<reports::Printable()>& make) {
-  try {
+  accounts::runGuarded(window, [&] {
     const reports::Printable report = make();
     reports::ui::showPreview(report.layout, report.data, window);
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(window, error.message());
-  }
+  });
 }
 
 TransferWindow* makeTransferWindow(veltra::ui::WindowRegistry& registry, shell::Session& session,

@@ -1,5 +1,6 @@
 #include "stock/ui/transfer_window.h"
 
+#include "accounts/ui/guarded_command.h"
 #include "shell/ui/messages.h"
 #include "stock/transfer_entry.h"
 #include "stock/transfer_messages.h"
@@ -137,19 +138,20 @@ QWidget* TransferWindow::makeRoute() {
 
 void TransferWindow::makeButtons() {
   buttons_->add(0, kAddNew, [this] {
-    guarded([this] { startTransfer(session_, storeOf(to_)); });
+    accounts::runGuarded(this, [this] { startTransfer(session_, storeOf(to_)); });
     nameSearch_->setFocus();
   });
   buttons_->add(0, kFromPurchase, [this] {
-    guarded([this] {
+    accounts::runGuarded(this, [this] {
       if (canCopyPurchase(session_, route().kind))
         Q_EMIT purchaseListWanted();
     });
   });
-  buttons_->add(0, kDelete, [this] { guarded([this] { deleteTransferLine(session_); }); });
+  buttons_->add(0, kDelete,
+                [this] { accounts::runGuarded(this, [this] { deleteTransferLine(session_); }); });
   buttons_->add(0, kSave, [this] {
     commitCellEditor(lines_);
-    guarded([this] {
+    accounts::runGuarded(this, [this] {
       if (!saveTransfer(session_, route(),
                         [this](const QString& q) { return veltra::ui::confirm(this, q); }))
         return;
@@ -158,7 +160,7 @@ void TransferWindow::makeButtons() {
     });
   });
   buttons_->add(0, kCopyToNew, [this] {
-    guarded([this] {
+    accounts::runGuarded(this, [this] {
       if (copyTransferToNew(session_,
                             [this](const QString& q) { return veltra::ui::confirm(this, q); }))
         veltra::ui::showMessage(this, messages::transferCreated);
@@ -171,7 +173,7 @@ void TransferWindow::makeButtons() {
       veltra::ui::showMessage(this, messages::transferNotSaved);
   });
   buttons_->addNavigator(0, [this](void (store::RecordSet::*step)()) {
-    guarded([this, step] {
+    accounts::runGuarded(this, [this, step] {
       store::RecordSet& headers = transferHeaders(session_.sdata());
       transferLines(session_.sdata()).save();
       (headers.*step)();
@@ -193,14 +195,6 @@ int TransferWindow::storeOf(const QComboBox* box) {
   return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
 }
 
-void TransferWindow::guarded(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const store::Error& error) {
-    veltra::ui::showMessage(this, error.message());
-  }
-}
-
 void TransferWindow::showEvent(QShowEvent* event) {
   qApp->installEventFilter(this);
   loadStores();
@@ -217,7 +211,7 @@ void TransferWindow::hideEvent(QHideEvent* event) {
 
 // The store lists, read again: another workstation may have added a store.
 void TransferWindow::loadStores() {
-  guarded([this] {
+  accounts::runGuarded(this, [this] {
     const store::QueryResult rows = session_.sdata().markitingAdo().query(
         QStringLiteral(R"(SELECT "Brachid", "name" FROM "Branch" ORDER BY "Brachid")"));
     for (QComboBox* box : {from_, to_}) {
@@ -241,7 +235,7 @@ void TransferWindow::chooseFromStore() {
 }
 
 void TransferWindow::copyPurchase(int purchase) {
-  guarded([this, purchase] {
+  accounts::runGuarded(this, [this, purchase] {
     copyPurchaseIntoTransfer(session_, purchase);
     veltra::ui::showMessage(this, messages::allItemsTransferred);
   });
@@ -262,7 +256,7 @@ void TransferWindow::showKind() {
 
 void TransferWindow::searchItems() {
   const TransferRoute chosen = route();
-  guarded([&] {
+  accounts::runGuarded(this, [&] {
     if (!codeSearch_->text().isEmpty())
       (takesFromStore(chosen.kind) ? storeRows(session_.sdata()) : session_.sdata().items())
           .setFilter(transferItemCodeFilter(chosen, codeSearch_->text()));
@@ -278,7 +272,7 @@ void TransferWindow::addLine() {
   store::RecordSet& source = modelOf(grid)->recordSet();
   if (source.isEmpty())
     return;
-  guarded([&] {
+  accounts::runGuarded(this, [&] {
     if (!addTransferLine(session_, route(), source.integer(u"Sub_Catagory_id")))
       return;
     lines_->setFocus();
@@ -290,7 +284,7 @@ void TransferWindow::addLine() {
 // Enter or Escape in the lines: the line is saved and the search starts afresh.
 void TransferWindow::finishLine() {
   commitCellEditor(lines_);
-  guarded([this] { transferLines(session_.sdata()).save(); });
+  accounts::runGuarded(this, [this] { transferLines(session_.sdata()).save(); });
   for (QLineEdit* box : {nameSearch_, codeSearch_})
     box->clear();
   nameSearch_->setFocus();

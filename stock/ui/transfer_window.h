@@ -52,7 +52,6 @@ private:
   void addLine();
   void finishLine();
   void refreshState();
-  void guarded(const std::function<void()>& action);
   static int storeOf(const QComboBox* box);
 
   shell::Session& session_;

@@ -34,12 +34,7 @@ protected:
   }
   // The refusal a booking gave, or an empty text when it went through.
   QString refusalOf(int transfer, const TransferRoute& route) {
-    try {
-      bookTransfer(shop.main(), transfer, route);
-    } catch (const store::Refusal& refusal) {
-      return refusal.message();
-    }
-    return {};
+    return stock::refusalOf([&] { bookTransfer(shop.main(), transfer, route); });
   }
 
   TransferShop shop{GetParam()};

@@ -34,15 +34,6 @@ protected:
     lines().setValue(QStringLiteral("Qty"), quantity);
     lines().save();
   }
-  // The refusal a command gave, or an empty text when it went through.
-  template <typename Command> QString refusalOf(Command command) {
-    try {
-      command();
-    } catch (const store::Refusal& refusal) {
-      return refusal.message();
-    }
-    return {};
-  }
   QVariantList lineValues(std::initializer_list<const char16_t*> columns) {
     QVariantList values;
     for (const char16_t* column : columns)
