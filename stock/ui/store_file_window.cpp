@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,11 @@ StoreFileWindow::StoreFileWindow(shell::Session& session, QWidget* parent)
                     {QStringLiteral("Qty"), QStringLiteral("Qty")},
                     {QStringLiteral("Unit_Prince"), QStringLiteral("Price")}},
                    this, QStringLiteral("storeRows"));
+  // The names take the width the other columns leave.
+  for (QTableView* grid : {stores_, rows_}) {
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  }
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("search"));
   newStore_ = new QLineEdit(this);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,11 @@ TransferWindow::TransferWindow(shell::Session& session, QWidget* parent)
                      {QStringLiteral("Sub_Catagory_Name"), QStringLiteral("Item Name")},
                      {QStringLiteral("Qty"), QStringLiteral("Qty"), true}},
                     this, QStringLiteral("lines"));
+  // The item name takes the width the other columns leave.
+  for (QTableView* grid : {items_, storeRows_, lines_}) {
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  }
   lines_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::DoubleClicked);
   buttons_ = new CommandButtons(1, this);
