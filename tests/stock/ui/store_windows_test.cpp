@@ -66,6 +66,10 @@ protected:
     return nullptr;
   }
 
+  static void nameSearchFocus(QWidget* transfers) {
+    transfers->findChild<QLineEdit*>(QStringLiteral("nameSearch"))->setFocus();
+  }
+
   int upstairs = 0, van = 0;
 };
 
@@ -85,6 +89,17 @@ TEST_P(StoreWindowsTest, ATransferIsTypedSavedPrintedAndCopiedFromTheKeyboard) {
   press(Qt::Key_Return);
   type(QStringLiteral("1"), Qt::Key_Escape);
   EXPECT_EQ(transferLines(*sdata).recordCount(), 2);
+  // Ctrl+Delete deletes nothing; "Delete" deletes the current line.
+  in<QTableView>(transfers, "lines")->setFocus();
+  press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(transferLines(*sdata).recordCount(), 2);
+  nameSearchFocus(transfers);
+  type(QStringLiteral("cake"), Qt::Key_Down);
+  press(Qt::Key_Return);
+  EXPECT_EQ(transferLines(*sdata).recordCount(), 3);
+  transfers->button(QStringLiteral("Delete"))->click();
+  EXPECT_EQ(transferLines(*sdata).recordCount(), 2);
+  EXPECT_TRUE(answers.shown.isEmpty());
 
   transfers->button(QStringLiteral("Save"))->click();
   EXPECT_EQ(answers.shown, (QStringList{messages::confirmSaveTransfer, messages::transferSaved}));
