@@ -79,7 +79,8 @@ std::map<int, ItemMove> movesOf(Connection& main, int transfer) {
   return moves;
 }
 
-// The barcode of each item that exists, by code (its first row).
+// The barcode of each item in the item list, by code (its first row); an item not in the
+// list has none.
 std::map<int, QVariant> itemBarcodes(Connection& main, const std::map<int, ItemMove>& moves) {
   store::SqlParameters parameters;
   QStringList codes;
@@ -98,6 +99,35 @@ std::map<int, QVariant> itemBarcodes(Connection& main, const std::map<int, ItemM
   for (qsizetype i = 0; i < rows.rowCount(); ++i)
     barcodes[rows.value(i, 0).toInt()] = rows.value(i, 1);
   return barcodes;
+}
+
+// What left the source, by item code.
+struct Taken {
+  std::map<int, double> quantity;
+  std::map<int, int> sourceRows; // rows of the "From" store that gave it
+};
+
+// Takes the lines' quantities out of the "From" store (`from`), or out of the main stock
+// (`from` 0). A line whose source holds no row of the item moves nothing.
+Taken takeFromSource(posting::DocumentPosting& posting, int from,
+                     const std::map<int, ItemMove>& moves,
+                     const std::map<int, QVariant>& barcodes) {
+  Taken taken;
+  std::map<int, double> out;
+  for (const auto& [code, move] : moves)
+    if (from || barcodes.contains(code))
+      out[code] = -move.quantity;
+  if (!from) {
+    posting.addToStock(out);
+    for (const auto& [code, quantity] : out)
+      taken.quantity[code] = -quantity;
+    return taken;
+  }
+  for (const StoreRowChange& row : posting.addToStoreStock(from, out)) {
+    ++taken.sourceRows[row.code];
+    taken.quantity[row.code] = moves.at(row.code).quantity;
+  }
+  return taken;
 }
 
 // Adds the moved quantities to the "To" store: to the rows it has of each item, or in a new
@@ -152,37 +182,15 @@ bool bookTransfer(Connection& main, int transfer, const TransferRoute& route) {
   posting.lockItemsInStores(codes, lockedStores);
   const std::map<int, QVariant> barcodes = itemBarcodes(main, moves);
 
-  // What leaves the source, by item code: a line whose source holds no row of the item
-  // moves nothing.
-  std::map<int, double> moved;
-  std::map<int, int> sourceRows; // rows of the "From" store carrying the item
-  if (from) {
-    std::map<int, double> taken;
-    for (const auto& [code, move] : moves)
-      taken[code] = -move.quantity;
-    for (const StoreRowChange& row : posting.addToStoreStock(from, taken)) {
-      ++sourceRows[row.code];
-      moved[row.code] = moves.at(row.code).quantity;
-    }
-  } else {
-    std::map<int, double> taken;
-    for (const auto& [code, move] : moves) {
-      if (!barcodes.contains(code))
-        continue;
-      taken[code] = -move.quantity;
-      moved[code] = move.quantity;
-    }
-    posting.addToStock(taken);
-  }
-
+  const Taken taken = takeFromSource(posting, from, moves, barcodes);
   if (to) {
-    addToDestinationStore(posting, to, moved, moves, barcodes);
+    addToDestinationStore(posting, to, taken.quantity, moves, barcodes);
   } else {
     // Back into the main stock: each store row that gave the quantity adds it.
     std::map<int, double> received;
-    for (const auto& [code, quantity] : moved)
+    for (const auto& [code, quantity] : taken.quantity)
       if (barcodes.contains(code))
-        received[code] = quantity * sourceRows[code];
+        received[code] = quantity * taken.sourceRows.at(code);
     posting.addToStock(received);
   }
   posting.commit();
