@@ -18,6 +18,7 @@ using accounts::PartyKind;
 using store::SqlDialect;
 
 const QString kStock = QStringLiteral("Stock");
+const QString kStoreStock = QStringLiteral("Branch_stock");
 const QString kCashAccounts = QStringLiteral("Cash_Accounts");
 constexpr PartyKind kPartyKinds[] = {PartyKind::Customer, PartyKind::Supplier, PartyKind::Salesman};
 // Bound values per statement stay well under what every engine takes.
@@ -85,6 +86,24 @@ void DocumentPosting::receiveIntoStock(const std::vector<stock::ItemReceipt>& li
                                        bool averageCost, const QDateTime& received) {
   for (const auto& [item, added] : stock::receiveIntoItems(main_, lines, averageCost, received))
     effects_.push_back({kStock, item, added, 0});
+}
+
+void DocumentPosting::lockItemsInStores(const std::set<int>& codes, const std::set<int>& stores) {
+  stock::lockItemsAndStoreRows(main_, codes, stores);
+}
+
+std::vector<stock::StoreRowChange>
+DocumentPosting::addToStoreStock(int store, const std::map<int, double>& deltaByItem) {
+  std::vector<stock::StoreRowChange> changed =
+      stock::addToStoreQuantities(main_, store, deltaByItem);
+  for (const stock::StoreRowChange& row : changed)
+    effects_.push_back({kStoreStock, row.row, row.added, 0});
+  return changed;
+}
+
+void DocumentPosting::addStoreRows(int store, const std::vector<stock::NewStoreRow>& rows) {
+  for (const stock::StoreRowChange& row : stock::insertStoreRows(main_, store, rows))
+    effects_.push_back({kStoreStock, row.row, row.added, 0});
 }
 
 store::QueryResult DocumentPosting::lockParties(PartyKind kind, std::vector<int> ids,
@@ -160,6 +179,7 @@ void DocumentPosting::reverseRecorded() {
     throw store::Refusal(messages::postingNotRecorded);
 
   std::map<int, double> stockBack;
+  std::map<int, double> storeRowsBack;                   // by `Branch_stock` row
   std::map<QString, std::vector<QVariant>> appendedRows; // by table
   for (qsizetype i = 0; i < recorded.rowCount(); ++i) {
     const QString target = recorded.value(i, 0).toString();
@@ -168,6 +188,8 @@ void DocumentPosting::reverseRecorded() {
       continue; // the mark that the posting was recorded
     if (target == kStock) {
       stockBack[row] -= store::asNumber(recorded.value(i, 2));
+    } else if (target == kStoreStock) {
+      storeRowsBack[row] -= store::asNumber(recorded.value(i, 2));
     } else if (const std::optional<PartyKind> kind = partyKindOf(target)) {
       auto& [credits, debits] = partyTotals_[{*kind, row}];
       credits -= store::asNumber(recorded.value(i, 2));
@@ -181,6 +203,7 @@ void DocumentPosting::reverseRecorded() {
     }
   }
   stock::addToItemQuantities(main_, stockBack);
+  stock::addToStoreRowQuantities(main_, storeRowsBack);
   addToRunningTotals();
   for (const auto& [table, rows] : appendedRows) {
     const store::TableDefinition* definition = store::findTable(table);

@@ -2,11 +2,13 @@
 
 #include "accounts/party_ledger.h"
 #include "stock/item_receipts.h"
+#include "stock/store_stock.h"
 #include "store/query_result.h"
 #include "store/transaction.h"
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,14 @@ public:
   // costs and prices are not: they stay as the receipt left them.
   void receiveIntoStock(const std::vector<stock::ItemReceipt>& lines, bool averageCost,
                         const QDateTime& received);
+  // Locks the items by code, then their rows in the stores, before any of them changes.
+  void lockItemsInStores(const std::set<int>& codes, const std::set<int>& stores);
+  // Adds to the quantities of the items in a store (`Branch_stock`), by item code, in one
+  // statement; returns the rows changed, each recorded to be taken back on reversal.
+  std::vector<stock::StoreRowChange> addToStoreStock(int store,
+                                                     const std::map<int, double>& deltaByItem);
+  // Gives the store rows for items it holds none of; their quantities are recorded as added.
+  void addStoreRows(int store, const std::vector<stock::NewStoreRow>& rows);
   // Locks the parties of one kind for the rest of the transaction and reads their
   // `columns`, in key order. Call for customers before suppliers before salesmen.
   store::QueryResult lockParties(accounts::PartyKind kind, std::vector<int> ids,
@@ -74,9 +84,9 @@ public:
   // removed it first). Then reverseRecorded() undoes the rest.
   bool removeDocumentRow();
 
-  // Undoes what the document's posting recorded: takes the quantities, party and cash-account
-  // totals back and deletes the rows it appended. A posted document with no record (posted before
-  // postings were recorded) is refused: nothing of its effects is known for certain.
+  // Undoes what the document's posting recorded: takes the quantities (main and store), party and
+  // cash-account totals back and deletes the rows it appended. A posted document with no record
+  // (posted before postings were recorded) is refused: nothing of its effects is known for certain.
   void reverseRecorded();
 
   // Adds the party and cash-account totals (in the order of the locks), records what was

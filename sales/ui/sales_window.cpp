@@ -233,7 +233,12 @@ QWidget* SalesWindow::buildButtons() {
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
   addButton(later, texts::stockList, &SalesWindow::showStockList);
   addButton(later, texts::history, &SalesWindow::showHistory);
-  addButton(later, QStringLiteral("Stores Qty"), nullptr);
+  connect(addButton(later, QStringLiteral("Stores Qty"), nullptr), &QPushButton::clicked, this,
+          [this] {
+            if (!lines_.isEmpty())
+              Q_EMIT storesQuantityWanted(lines_.integer(u"Sub_Catagory_id"));
+          });
+  buttons_[QStringLiteral("Stores Qty")]->setEnabled(true);
   addButton(later, texts::invoiceType, &SalesWindow::chooseInvoiceType);
   addButton(later, texts::exportLines, &SalesWindow::exportLines);
   addButton(later, texts::pdf, &SalesWindow::saveInvoicePdf);

@@ -77,6 +77,8 @@ Q_SIGNALS:
   void newItemWanted();
   // The history window, on the item's purchases and on the sales `salesFilter` selects.
   void historyWanted(int item, const QString& itemName, const QString& salesFilter);
+  // "Stores Qty": the current line's item in every store.
+  void storesQuantityWanted(int item);
   // "Invoics Search": the sales search window, on the same invoice headers.
   void invoiceSearchWanted();
   void stockListWanted();

@@ -20,6 +20,7 @@
 #include "stock/ui/item_hand_off.h"
 #include "stock/ui/item_search_windows.h"
 #include "stock/ui/stock_captions.h"
+#include "stock/ui/store_windows.h"
 
 namespace veltra::sales::ui {
 
@@ -135,6 +136,9 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
     });
     stock::ui::handSearchedItemsTo(registry, stock::itemSearchModes::salesInvoice,
                                    [window] { window->addItemAsLine(); });
+    QObject::connect(
+        window, &SalesWindow::storesQuantityWanted, window,
+        [&registry, &session](int item) { stock::ui::showItemInStores(registry, session, item); });
     QObject::connect(window, &SalesWindow::historyWanted, window,
                      [&registry](int item, const QString& itemName, const QString& salesFilter) {
                        if (auto* history =

@@ -221,14 +221,16 @@ QWidget* ItemSearchWindow::makeCommands() {
     if (caption == kStoresQuantity)
       layout->addStretch();
   }
-  // The stores window comes with its own part of the system.
-  buttons_[kStoresQuantity]->setEnabled(false);
   connect(buttons_[kPrint], &QPushButton::clicked, this, &ItemSearchWindow::printStockList);
   connect(buttons_[kSelect], &QPushButton::clicked, this, &ItemSearchWindow::select);
   connect(buttons_[kExport], &QPushButton::clicked, this, &ItemSearchWindow::exportList);
   connect(buttons_[kHistory], &QPushButton::clicked, this, [this] {
     if (!list_->isEmpty())
       Q_EMIT historyWanted(list_->integer(u"Sub_Catagory_id"), list_->text(u"Arabic_Name"));
+  });
+  connect(buttons_[kStoresQuantity], &QPushButton::clicked, this, [this] {
+    if (!list_->isEmpty())
+      Q_EMIT storesQuantityWanted(list_->integer(u"Sub_Catagory_id"));
   });
   connect(buttons_[kExit], &QPushButton::clicked, this, &QWidget::close);
   return box;

@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
   // "Purchase/Sales History" for the current item.
   void historyWanted(int item, const QString& itemName);
+  // "Stores Qty": the current item in every store.
+  void storesQuantityWanted(int item);
 
 protected:
   void showEvent(QShowEvent* event) override;

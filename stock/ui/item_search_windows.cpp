@@ -6,6 +6,7 @@
 #include "stock/ui/item_hand_off.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/stock_captions.h"
+#include "stock/ui/store_windows.h"
 #include "store/shared_record_sets.h"
 
 namespace veltra::stock::ui {
@@ -67,6 +68,9 @@ void registerItemSearchWindows(veltra::ui::WindowRegistry& registry, shell::Main
                      [&registry](int item, const QString& itemName) {
                        showItemHistory(registry, item, itemName);
                      });
+    QObject::connect(
+        search, &ItemSearchWindow::storesQuantityWanted, search,
+        [&registry, &session](int item) { showItemInStores(registry, session, item); });
     return search;
   });
   registry.add(kItemFlow, [&registry, &session](QWidget* main) {

@@ -97,6 +97,8 @@ void PurchaseListWindow::showEvent(QShowEvent* event) {
 
 void PurchaseListWindow::closeEvent(QCloseEvent* event) {
   invoices_->close();
+  mode_.clear();
+  chosen_ = {};
   QWidget::closeEvent(event);
 }
 
@@ -124,6 +126,12 @@ void PurchaseListWindow::choose() {
     return;
   auto* rows = static_cast<veltra::ui::RecordSetModel*>(titles_->sourceModel());
   const int invoice = rows->value(at.row(), QStringLiteral("Purchase_Main_Id")).toInt();
+  if (!mode_.isEmpty()) {
+    const std::function<void(int)> chosen = chosen_;
+    close();
+    chosen(invoice);
+    return;
+  }
   try {
     goToPurchase(session_, invoice);
   } catch (const store::Error& error) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -15,13 +16,22 @@ class BoldTitleModel;
 
 // The purchase list: every purchase invoice, searched by supplier name and sorted by the
 // clicked column (its title bold). Enter or a double-click makes the chosen invoice the
-// purchasing screen's current invoice and closes the list.
+// purchasing screen's current invoice and closes the list; in another mode it closes the
+// list and hands the invoice to the window that opened it.
 class PurchaseListWindow : public QWidget {
   Q_OBJECT
 
 public:
+  // The transfer window copies the chosen invoice's lines.
+  static inline const QString itemTransferMode = QStringLiteral("ItemTransfer");
+
   PurchaseListWindow(shell::Session& session, QWidget* parent = nullptr);
   ~PurchaseListWindow() override;
+  // Until the list closes, the chosen invoice goes to `chosen` instead.
+  void setMode(const QString& mode, std::function<void(int invoice)> chosen) {
+    mode_ = mode;
+    chosen_ = std::move(chosen);
+  }
   QLineEdit* searchBox() const { return search_; }
   QTableView* grid() const { return grid_; }
 
@@ -40,6 +50,8 @@ private:
   QLineEdit* search_ = nullptr;
   QTableView* grid_ = nullptr;
   BoldTitleModel* titles_ = nullptr;
+  QString mode_;
+  std::function<void(int invoice)> chosen_;
 };
 
 } // namespace veltra::stock::ui

@@ -192,7 +192,10 @@ QWidget* PurchaseWindow::buildButtons() {
       Q_EMIT stockListWanted();
   });
   buttons_->add(1, purchaseTexts::itemHistory, command(&PurchaseWindow::showItemHistory));
-  buttons_->add(1, purchaseTexts::storesQuantity);
+  buttons_->add(1, purchaseTexts::storesQuantity, [this] {
+    if (!lines_.isEmpty())
+      Q_EMIT storesQuantityWanted(lines_.integer(u"Sub_Catagory_id"));
+  });
   reference_ = new QLineEdit(purchaseTexts::searchByRefno, buttons_);
   reference_->setObjectName(QStringLiteral("referenceBox"));
   reference_->setMaximumWidth(140);

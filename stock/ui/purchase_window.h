@@ -63,6 +63,8 @@ Q_SIGNALS:
   void newItemWanted();
   // "Item &History" for the current line's item.
   void historyWanted(int item, const QString& itemName);
+  // "Stores Qty": the current line's item in every store.
+  void storesQuantityWanted(int item);
   // The list button: the purchase list window.
   void listWanted();
   // "Stock List": the item search, whose chosen item comes back through addItemAsLine().

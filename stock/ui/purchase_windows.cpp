@@ -12,6 +12,7 @@
 #include "stock/ui/purchase_return_window.h"
 #include "stock/ui/purchase_screen_texts.h"
 #include "stock/ui/purchase_window.h"
+#include "stock/ui/store_windows.h"
 
 namespace veltra::stock::ui {
 namespace {
@@ -67,6 +68,9 @@ void registerPurchaseWindows(veltra::ui::WindowRegistry& registry, shell::MainWi
                      [&registry](int item, const QString& itemName) {
                        showItemHistory(registry, item, itemName);
                      });
+    QObject::connect(
+        window, &PurchaseWindow::storesQuantityWanted, window,
+        [&registry, &session](int item) { showItemInStores(registry, session, item); });
     QObject::connect(window, &PurchaseWindow::listWanted, window,
                      [&registry] { showAbove(registry, purchaseTexts::listCaption); });
     return window;

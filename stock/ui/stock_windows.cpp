@@ -10,6 +10,7 @@
 #include "stock/ui/list_grid_window.h"
 #include "stock/ui/stock_captions.h"
 #include "stock/ui/stock_window.h"
+#include "stock/ui/store_windows.h"
 
 namespace veltra::stock::ui {
 
@@ -68,6 +69,7 @@ void registerStockWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
   installItemRules(session.sdata());
   installLookUpListRules(session.sdata());
   registerItemSearchWindows(registry, mainWindow, session);
+  registerStoreWindows(registry, mainWindow, session);
   veltra::ui::WindowRegistry* windows = &registry;
   shell::Session* signedIn = &session;
   registry.add(captions::stock, [windows, signedIn](QWidget* parent) {

@@ -12,15 +12,6 @@ protected:
     shop.items().open();
     ASSERT_TRUE(shop.items().locate(QStringLiteral("Sub_Catagory_id"), code));
   }
-  // The refusal a command gave, or an empty text when it went through.
-  template <typename Command> QString refusalOf(Command command) {
-    try {
-      command();
-    } catch (const store::Refusal& refusal) {
-      return refusal.message();
-    }
-    return {};
-  }
   StockShop shop{GetParam()};
   Answer answer;
 };

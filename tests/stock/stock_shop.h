@@ -84,6 +84,16 @@ public:
   }
 };
 
+// The refusal a command gave, or an empty text when it went through.
+template <typename Command> QString refusalOf(Command command) {
+  try {
+    command();
+  } catch (const store::Refusal& refusal) {
+    return refusal.message();
+  }
+  return {};
+}
+
 // Answers every question with OK or Cancel and remembers what was asked.
 struct Answer {
   bool ok = true;

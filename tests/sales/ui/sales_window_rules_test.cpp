@@ -2,8 +2,10 @@
 #include "sales/ui/payment_panel.h"
 #include "shell/rights.h"
 #include "shell/ui/caps_lock.h"
+#include "stock/ui/grids.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/stock_window.h"
+#include "stock/ui/stores_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
 
 #include <QLabel>
@@ -312,6 +314,12 @@ TEST_P(SalesWindowRulesTest, ALineBelowItsCostIsRedAndAClickedLineShowsItsStores
   EXPECT_EQ(qobject_cast<QLabel*>(widget("storesQty"))->text(), QStringLiteral("10.5"));
   EXPECT_EQ(sdata->items().integer(u"Sub_Catagory_id"), 1);
   EXPECT_EQ(qobject_cast<QLabel*>(widget("mainStoreQty"))->text(), QStringLiteral("10"));
+  // "Stores Qty" lists those rows.
+  button("Stores Qty")->click();
+  auto* stores = registry.window<stock::ui::StoresWindow>(QStringLiteral("Stores"));
+  ASSERT_NE(stores, nullptr);
+  EXPECT_TRUE(stores->isVisible());
+  EXPECT_EQ(stock::ui::modelOf(stores->grid())->rowCount(), 2);
 }
 
 TEST_P(SalesWindowRulesTest, ADoubleClickedLineOpensItsItemOnlyForTheStockRight) {

@@ -389,9 +389,9 @@ TEST_P(PurchaseWindowTest, APostedInvoiceIsLockedAndEditInvoiceNeedsItsRight) {
       window->totalsPanel()->findChild<QLineEdit*>(QStringLiteral("discount"))->isEnabled());
   EXPECT_TRUE(child("OtherCost")->isReadOnly());
   EXPECT_TRUE(window->button(QStringLiteral("Edit Invoice"))->isEnabled());
-  // Waiting for their windows: never a button that pretends.
-  for (const char* caption : {"&Print", "Stores Qty"})
-    EXPECT_FALSE(window->button(QString::fromLatin1(caption))->isEnabled()) << caption;
+  // Waiting for its window: never a button that pretends.
+  EXPECT_FALSE(window->button(QStringLiteral("&Print"))->isEnabled());
+  EXPECT_TRUE(window->button(QStringLiteral("Stores Qty"))->isEnabled());
 
   window->close();
   setRight(shell::rights::purchaseEdit, false);

@@ -1,0 +1,60 @@
+#include "stock/store_file.h"
+
+#include "stock/item_filters.h"
+#include "stock/transfer_messages.h"
+#include "stock/transfer_record_sets.h"
+
+namespace veltra::stock {
+
+void openStoreFile(store::DataModule& sdata) {
+  sdata.markitingAdo().execute(QStringLiteral(R"(DELETE FROM "Branch_stock" WHERE "Qty" = 0)"));
+  store::RecordSet& list = stores(sdata);
+  list.reopen();
+  list.first();
+  storeRows(sdata).reopen();
+  showStoreRows(sdata);
+}
+
+void showStoreRows(store::DataModule& sdata, const QString& typed) {
+  const int store = stores(sdata).isEmpty() ? 0 : stores(sdata).integer(u"Brachid");
+  storeRows(sdata).setFilter(storeRowsFilter(store, typed));
+}
+
+void addStore(store::DataModule& sdata, const QString& name) {
+  store::RecordSet& list = stores(sdata);
+  list.insert();
+  list.setValue(QStringLiteral("name"), name);
+  list.save();
+  showStoreRows(sdata);
+}
+
+bool deleteStore(store::DataModule& sdata, const Confirm& confirm) {
+  store::RecordSet& list = stores(sdata);
+  if (list.isEmpty())
+    return false;
+  // The table decides, not the rows on screen: another workstation may have transferred.
+  const QVariant held = sdata.markitingAdo().scalar(
+      QStringLiteral(R"(SELECT count(*) FROM "Branch_stock" WHERE "branchid" = :store)"),
+      {{QStringLiteral("store"), list.value(u"Brachid")}});
+  if (store::asNumber(held) > 0)
+    throw store::Refusal(messages::storeHoldsItems);
+  if (!confirm(messages::confirmDeleteStore))
+    return false;
+  list.remove();
+  showStoreRows(sdata);
+  return true;
+}
+
+QString storeRowsFilter(int store, const QString& typedName) {
+  const QString rows = QStringLiteral("branchid = ") + QString::number(store);
+  if (typedName.isEmpty())
+    return rows;
+  return QStringLiteral("[Arabic_Name]  like ") +
+         quoted(QLatin1Char('*') + typedName + QLatin1Char('*')) + QStringLiteral(" and ") + rows;
+}
+
+QString itemInStoresFilter(int code) {
+  return QStringLiteral("Sub_catagory_id =") + QString::number(code);
+}
+
+} // namespace veltra::stock

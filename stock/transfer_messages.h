@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The fixed texts of the stores and transfers, as the user reads them.
+namespace veltra::stock::messages {
+
+// "Transfer Stock".
+inline const QString transferWindowCaption = QStringLiteral("Transfer Stock");
+inline const QString fromMainToStore = QStringLiteral("From Main to Store");
+inline const QString fromStoreToStore = QStringLiteral("From Store to Store");
+inline const QString fromStoreToMain = QStringLiteral("From Store To Main");
+inline const QString selectStoreFirst = QStringLiteral("Please select the store first");
+inline const QString allItemsTransferred = QStringLiteral("All Item Has been Transfer");
+inline const QString noItemToTransfer = QStringLiteral("You are not Enter any Item to be transfer");
+inline const QString confirmSaveTransfer = QStringLiteral("Are you sure to save");
+inline const QString transferSaved = QStringLiteral("Transfer Saved");
+inline const QString saveFirst = QStringLiteral("Please Save first");
+inline const QString confirmTransferToNew =
+    QStringLiteral("Are you sure to Tansfer to New Transfer");
+inline const QString transferCreated = QStringLiteral("Transfer has been created");
+inline const QString transferNotSaved = QStringLiteral("Transfer not save");
+// Goods moved from a store into that same store would be booked as a transfer that moved
+// nothing.
+inline const QString sameStores =
+    QStringLiteral("The goods cannot go to the store they come from.");
+
+// "Store File".
+inline const QString storeFileCaption = QStringLiteral("Store File");
+inline const QString storeHoldsItems = QStringLiteral("Ther is som items in store ");
+inline const QString confirmDeleteStore = QStringLiteral("Are you sure to delete ");
+
+// "Stores".
+inline const QString storesCaption = QStringLiteral("Stores");
+
+} // namespace veltra::stock::messages
