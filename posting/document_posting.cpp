@@ -2,6 +2,7 @@
 
 #include "accounts/cash_accounts.h"
 #include "posting/posting_messages.h"
+#include "stock/count_closing.h"
 #include "stock/item_rules.h"
 #include "store/errors.h"
 #include "store/row_insert.h"
@@ -84,6 +85,11 @@ void DocumentPosting::addToStock(const std::map<int, double>& deltaByItem,
 void DocumentPosting::receiveIntoStock(const std::vector<stock::ItemReceipt>& lines,
                                        bool averageCost, const QDateTime& received) {
   for (const auto& [item, added] : stock::receiveIntoItems(main_, lines, averageCost, received))
+    effects_.push_back({kStock, item, added, 0});
+}
+
+void DocumentPosting::takeCountIntoStock(int count) {
+  for (const auto& [item, added] : stock::takeCountIntoItems(main_, count))
     effects_.push_back({kStock, item, added, 0});
 }
 

@@ -53,6 +53,9 @@ public:
   // costs and prices are not: they stay as the receipt left them.
   void receiveIntoStock(const std::vector<stock::ItemReceipt>& lines, bool averageCost,
                         const QDateTime& received);
+  // Takes an inventory count's lines into stock, creating the items missing (see
+  // stock::takeCountIntoItems). The quantities are recorded.
+  void takeCountIntoStock(int count);
   // Locks the parties of one kind for the rest of the transaction and reads their
   // `columns`, in key order. Call for customers before suppliers before salesmen.
   store::QueryResult lockParties(accounts::PartyKind kind, std::vector<int> ids,
