@@ -93,16 +93,17 @@ std::map<int, double> takeCountIntoItems(store::Connection& main, int count) {
           R"(MAX("lineno") AS last_line FROM "Enventorydetails" WHERE "Enventorymain" = :count )"
           R"(GROUP BY %2) t JOIN "Enventorydetails" d ON d."lineno" = t.last_line)")
           .arg(fitted(QStringLiteral("location"), u"location"), kLineCode);
+  // The first row of each code is found per counted code: as one list subquery, SQLite
+  // evaluates it again for every row and the statement takes seconds.
   main.execute(
       QStringLiteral(
           R"(UPDATE "Stock" SET %1, "Qty_Enventory" = COALESCE("Qty_Enventory", 0) + c.counted_qty, )"
           R"("Unit_Prince" = c.counted_cost, "Sales_Price" = c.counted_sale, )"
           R"("wholesaleprice" = c.counted_wholesale, "expirydate" = c.counted_expiry, )"
           R"("location" = c.counted_location FROM (%2) c )"
-          R"(WHERE "Stock"."Sub_Catagory_id" = c.counted_code AND "Stock"."Lineno" IN )"
-          R"((SELECT MIN(f."Lineno") FROM "Stock" f WHERE f."Sub_Catagory_id" IN (%3) )"
-          R"(GROUP BY f."Sub_Catagory_id"))")
-          .arg(quantityAssignments(QStringLiteral("c.counted_qty")), counted, kCountedCodes),
+          R"(WHERE "Stock"."Sub_Catagory_id" = c.counted_code AND "Stock"."Lineno" = )"
+          R"((SELECT MIN(f."Lineno") FROM "Stock" f WHERE f."Sub_Catagory_id" = c.counted_code))")
+          .arg(quantityAssignments(QStringLiteral("c.counted_qty")), counted),
       byCount);
 
   const store::QueryResult totals =
