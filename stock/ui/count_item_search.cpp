@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,14 +37,7 @@ CountItemSearch::CountItemSearch(shell::Session& session, QWidget* parent)
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(3, 1);
 
-  list_ = makeGrid(store::opened(session.sdata().items()),
-                   {{QStringLiteral("Arabic_Name"), QStringLiteral("Item Name")},
-                    {QStringLiteral("Main_Catagory_Name"), QStringLiteral("Catagory")},
-                    {QStringLiteral("color"), QStringLiteral("Color")}},
-                   this, QStringLiteral("dropList"));
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  list_->hide();
+  list_ = makeItemDropList(store::opened(session.sdata().items()), this);
   layout->addWidget(list_, 1, 0, 1, 4);
   for (QWidget* watched : {static_cast<QWidget*>(name_), static_cast<QWidget*>(barcode_),
                            static_cast<QWidget*>(list_)})

@@ -11,9 +11,8 @@
 #include "stock/ui/count_window.h"
 #include "stock/ui/count_windows.h"
 #include "stock/ui/create_item_window.h"
-#include "stock/ui/stock_windows.h"
+#include "tests/stock/ui/stock_windows_shop.h"
 #include "tests/support/keyboard_user.h"
-#include "tests/support/test_databases.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,29 +31,19 @@ namespace {
 
 constexpr int kQtyColumn = 4;
 
-// A shop with a user holding the "Inventory" right, the main window with the item and count
-// windows registered, a few items, and every message box answered by the test.
-class CountWindowTest : public testing::TestWithParam<test::Backend>, protected test::KeyboardUser {
+// The item windows' shop with the "Inventory" right granted, the count windows registered and
+// a few items.
+class CountWindowTest : public StockWindowsShop {
 protected:
   void SetUp() override {
-    sdata = std::make_unique<store::DataModule>(database.dataFolder());
-    sdata->openCompanyDatabase();
-    store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
-    session = std::make_unique<shell::Session>(*sdata);
-    session->users().open();
-    session->users().edit();
-    session->users().setValue(shell::rights::inventory, true);
-    session->users().save();
+    StockWindowsShop::SetUp();
+    setRight(shell::rights::inventory, true);
     session->signedIn(QStringLiteral("Veltra Admin"), session->users().integer(u"User_Id"), 0);
     installInventoryCountRules(*sdata);
-    mainWindow = std::make_unique<shell::MainWindow>(*session, registry);
-    registerStockWindows(registry, *mainWindow, *session);
     registerCountWindows(registry, *mainWindow, *session);
-    veltra::ui::answerMessagesWith(&answers);
-    main().execute(QStringLiteral(
+    sql(QStringLiteral(
         R"(INSERT INTO "Main_Catagory" ("Main_Catagory_Id", "Name_Arabic") VALUES (1, 'Fruit'))"));
-    main().execute(QStringLiteral(
+    sql(QStringLiteral(
         R"(INSERT INTO "Stock" ("Sub_Catagory_id", "Arabic_Name", "Barcode", "Qty", "Unit_Prince", )"
         R"("Sales_Price", "wholesaleprice", "Main_Catagory_id", "Main_Catagory_Name", "color") VALUES )"
         R"((1, 'Red apple', '111', 10, 4, 6, 5, 1, 'Fruit', 'red'), )"
@@ -62,11 +51,13 @@ protected:
         R"((3, 'pineapple', '333', 0, 3, 5, 4, 1, 'Fruit', ''))"));
   }
   void TearDown() override {
-    veltra::ui::answerMessagesWith(nullptr);
     for (QWidget* shown : QApplication::topLevelWidgets())
       if (shown != mainWindow.get())
         shown->close();
-    mainWindow.reset();
+    StockWindowsShop::TearDown();
+  }
+  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    test::KeyboardUser::press(key, modifiers);
   }
 
   // "Stock" > "Inventory" from the menu, then the window made active as the user's click would.
@@ -80,12 +71,7 @@ protected:
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Inventory"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     activate(window);
-  }
-  static void activate(QWidget* shown) {
-    QApplication::setActiveWindow(shown);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
   }
   // Alt+N: the mnemonic of "&New Inventory", which clicks the button once its press has
   // been shown.
@@ -107,7 +93,6 @@ protected:
     window->itemSearch()->barcodeBox()->setFocus();
     type(barcode, Qt::Key_Return);
   }
-  store::Connection& main() { return sdata->markitingAdo(); }
   store::RecordSet& lines() { return countLines(*sdata); }
   double stock(const char* column, int item) {
     return store::asNumber(
@@ -117,12 +102,6 @@ protected:
   }
   QPushButton* button(const QString& caption) { return window->button(caption); }
 
-  test::TestDatabase database{GetParam()};
-  std::unique_ptr<store::DataModule> sdata;
-  std::unique_ptr<shell::Session> session;
-  veltra::ui::WindowRegistry registry;
-  std::unique_ptr<shell::MainWindow> mainWindow;
-  veltra::ui::MessageAnswers answers;
   CountWindow* window = nullptr;
 };
 
