@@ -127,13 +127,14 @@ bool findCountLineByCode(store::DataModule& sdata, const QString& typed) {
 
 bool deleteCountLine(store::DataModule& sdata, const Confirm& confirm) {
   RecordSet& lines = store::opened(countLines(sdata));
-  if (!hasOpenCount(sdata) || !confirm(messages::confirmDeleteCountLine))
+  if (!hasOpenCount(sdata) || lines.isEmpty() || !confirm(messages::confirmDeleteCountLine))
     return false;
+  // A line still being added is deleted by dropping it; cancelling moves to another line.
+  const bool adding = lines.state() == store::RecordSetState::Inserting;
   if (lines.isEditing())
     lines.cancel();
-  if (lines.isEmpty())
-    return false;
-  lines.remove();
+  if (!adding)
+    lines.remove();
   return true;
 }
 

@@ -259,6 +259,10 @@ TEST_P(InventoryCountTest, LinesAreDeletedOnlyFromAnOpenCountAndOnlyOnOk) {
   answer.ok = true;
   EXPECT_TRUE(deleteCountLine(shop.sdata(), answer.confirm()));
   EXPECT_EQ(countedQuantity(shop.sdata()), 3);
+  shop.lines().insert(); // a line being added is dropped, and no other with it
+  EXPECT_TRUE(deleteCountLine(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(countedQuantity(shop.sdata()), 3);
+  answer.asked.removeLast();
   EXPECT_EQ(answer.asked,
             (QStringList{messages::confirmDeleteCountLine, messages::confirmDeleteAllCountLines,
                          messages::confirmDeleteCountLine}));

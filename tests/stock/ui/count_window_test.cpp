@@ -7,6 +7,7 @@
 #include "stock/inventory_count_messages.h"
 #include "stock/inventory_count_record_sets.h"
 #include "stock/ui/all_counts_window.h"
+#include "stock/ui/command_buttons.h"
 #include "stock/ui/count_item_search.h"
 #include "stock/ui/count_window.h"
 #include "stock/ui/count_windows.h"
@@ -180,6 +181,13 @@ TEST_P(CountWindowTest, CountsAndLinesAreFoundByNumberBarcodeAndCode) {
   scan(QStringLiteral("222"));
   enterQuantity(QStringLiteral("1"));
   newCount();
+  EXPECT_EQ(lines().recordCount(), 0);
+  auto* navigator = window->findChild<CommandButtons*>(QStringLiteral("countNavigator"));
+  ASSERT_NE(navigator, nullptr);
+  navigator->button(QStringLiteral("|<"))->click();
+  EXPECT_EQ(window->countNumberBox()->text(), QString::number(first));
+  EXPECT_EQ(lines().recordCount(), 2);
+  navigator->button(QStringLiteral(">|"))->click();
   EXPECT_EQ(lines().recordCount(), 0);
 
   window->countNumberBox()->setFocus();
