@@ -8,6 +8,7 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
+#include "stock/ui/count_windows.h"
 #include "stock/ui/purchase_windows.h"
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
@@ -113,6 +114,7 @@ int main(int argc, char* argv[]) {
   accounts::registerAccountWindows(registry, window, session);
   sales::ui::registerSalesWindows(registry, window, session);
   stock::ui::registerPurchaseWindows(registry, window, session);
+  stock::ui::registerCountWindows(registry, window, session);
   reports::ui::registerReportWindows(registry, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));

@@ -4,6 +4,7 @@
 #include "sales/sales_return_rules.h"
 #include "sales/sales_rules.h"
 #include "shell/session.h"
+#include "stock/inventory_count.h"
 #include "stock/purchase_return_rules.h"
 #include "stock/purchase_rules.h"
 
@@ -15,6 +16,7 @@ void installRecordRules(shell::Session& session) {
   sales::installSalesReturnRules(session);
   stock::installPurchaseRules(session);
   stock::installPurchaseReturnRules(session);
+  stock::installInventoryCountRules(session.sdata());
 }
 
 } // namespace veltra::app

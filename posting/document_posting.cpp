@@ -2,6 +2,7 @@
 
 #include "accounts/cash_accounts.h"
 #include "posting/posting_messages.h"
+#include "stock/count_closing.h"
 #include "stock/item_rules.h"
 #include "store/errors.h"
 #include "store/row_insert.h"
@@ -104,6 +105,11 @@ DocumentPosting::addToStoreStock(int store, const std::map<int, double>& deltaBy
 void DocumentPosting::addStoreRows(int store, const std::vector<stock::NewStoreRow>& rows) {
   for (const stock::StoreRowChange& row : stock::insertStoreRows(main_, store, rows))
     effects_.push_back({kStoreStock, row.row, row.added, 0});
+}
+
+void DocumentPosting::takeCountIntoStock(int count) {
+  for (const auto& [item, added] : stock::takeCountIntoItems(main_, count))
+    effects_.push_back({kStock, item, added, 0});
 }
 
 store::QueryResult DocumentPosting::lockParties(PartyKind kind, std::vector<int> ids,

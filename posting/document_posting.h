@@ -63,6 +63,9 @@ public:
                                                      const std::map<int, double>& deltaByItem);
   // Gives the store rows for items it holds none of; their quantities are recorded as added.
   void addStoreRows(int store, const std::vector<stock::NewStoreRow>& rows);
+  // Takes an inventory count's lines into stock, creating the items missing (see
+  // stock::takeCountIntoItems). The quantities are recorded.
+  void takeCountIntoStock(int count);
   // Locks the parties of one kind for the rest of the transaction and reads their
   // `columns`, in key order. Call for customers before suppliers before salesmen.
   store::QueryResult lockParties(accounts::PartyKind kind, std::vector<int> ids,

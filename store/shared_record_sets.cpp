@@ -31,6 +31,8 @@ constexpr Lookup kLookups[] = {
      "Arabic_Name"},
     {"Persone_Details", "Sub_Catagory_Name", "Sub_Catagory_id", "Stock", "Sub_Catagory_id",
      "Arabic_Name"},
+    // In place of the stored unit name, which the count lines leave unset.
+    {"Enventorydetails", "units", "unit_id", "Units", "Uni_Id", "Name_Arb"},
 };
 
 struct Link {
@@ -90,6 +92,13 @@ QString tableOf(const QString& sharedSet) {
 QStringList columnsOf(const QString& sharedSet) {
   // The item record sets read a stored query over the item table that leaves out the
   // picture and two columns no window shows.
+  if (is(sharedSet, "Enventorydetails")) {
+    QStringList columns;
+    for (const ColumnDefinition& column : findTable(u"Enventorydetails")->columns)
+      if (column.name != "units")
+        columns << toQString(column.name);
+    return columns;
+  }
   if (!is(tableOf(sharedSet), "Stock"))
     return {};
   QStringList columns;
@@ -112,6 +121,16 @@ void addDerivedFields(RecordSet& recordSet) {
         QStringLiteral("Totalamountpur"), ColumnType::Real,
         [](const RowReader& row) { return row.number(u"Qty") * row.number(u"Unit_Prince"); },
         QStringLiteral(R"((COALESCE(t."Qty", 0) * COALESCE(t."Unit_Prince", 0)))"));
+  if (is(table, "Enventorydetails")) {
+    recordSet.addCalculatedField(
+        QStringLiteral("TotalCost"), ColumnType::Real,
+        [](const RowReader& row) { return row.number(u"Cost_Price") * row.number(u"Qty"); },
+        QStringLiteral(R"((COALESCE(t."Cost_Price", 0) * COALESCE(t."Qty", 0)))"));
+    recordSet.addCalculatedField(
+        QStringLiteral("TotalSales"), ColumnType::Real,
+        [](const RowReader& row) { return row.number(u"Sales_Price") * row.number(u"Qty"); },
+        QStringLiteral(R"((COALESCE(t."Sales_Price", 0) * COALESCE(t."Qty", 0)))"));
+  }
   if (is(table, "Rawmeterials"))
     recordSet.addCalculatedField(
         QStringLiteral("Net"), ColumnType::Real,

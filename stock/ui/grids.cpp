@@ -26,6 +26,18 @@ QTableView* makeGrid(store::RecordSet& recordSet, QList<veltra::ui::RecordSetMod
   return grid;
 }
 
+QTableView* makeItemDropList(store::RecordSet& items, QWidget* parent) {
+  QTableView* list = makeGrid(items,
+                              {{QStringLiteral("Arabic_Name"), QStringLiteral("Item Name")},
+                               {QStringLiteral("Main_Catagory_Name"), QStringLiteral("Catagory")},
+                               {QStringLiteral("color"), QStringLiteral("Color")}},
+                              parent, QStringLiteral("dropList"));
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list->hide();
+  return list;
+}
+
 veltra::ui::RecordSetModel* modelOf(QTableView* grid) {
   return qobject_cast<veltra::ui::RecordSetModel*>(grid->model());
 }

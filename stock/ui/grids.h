@@ -15,6 +15,10 @@ QTableView* makeGrid(store::RecordSet& recordSet, QList<veltra::ui::RecordSetMod
 
 veltra::ui::RecordSetModel* modelOf(QTableView* grid);
 
+// The hidden drop list under a document's item name box: the items' names, categories and
+// colours, a row at a time.
+QTableView* makeItemDropList(store::RecordSet& items, QWidget* parent);
+
 // Ends the grid's open cell editor, its value assigned to the record set, and gives the grid the
 // focus back; false when no editor was open.
 bool commitCellEditor(QTableView* grid);

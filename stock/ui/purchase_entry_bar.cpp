@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,15 +43,8 @@ PurchaseEntryBar::PurchaseEntryBar(shell::Session& session, QWidget* parent)
   store::RecordSet& items = session.sdata().items();
   if (!items.isOpen())
     items.open();
-  list_ = makeGrid(items,
-                   {{QStringLiteral("Arabic_Name"), QStringLiteral("Item Name")},
-                    {QStringLiteral("Main_Catagory_Name"), QStringLiteral("Catagory")},
-                    {QStringLiteral("color"), QStringLiteral("Color")}},
-                   this, QStringLiteral("dropList"));
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list_ = makeItemDropList(items, this);
   list_->installEventFilter(this);
-  list_->hide();
   layout->addWidget(list_, 1, 4, 1, column - 4);
 
   connect(name_, &QLineEdit::textChanged, this, &PurchaseEntryBar::nameChanged);
