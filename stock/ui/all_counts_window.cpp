@@ -4,7 +4,6 @@
 #include "stock/inventory_count.h"
 #include "stock/ui/count_texts.h"
 #include "stock/ui/grids.h"
-#include "store/shared_record_sets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

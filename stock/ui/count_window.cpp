@@ -6,7 +6,6 @@
 #include "stock/inventory_count.h"
 #include "stock/inventory_count_messages.h"
 #include "stock/inventory_count_record_sets.h"
-#include "stock/item_filters.h"
 #include "stock/ui/command_buttons.h"
 #include "stock/ui/count_item_search.h"
 #include "stock/ui/count_texts.h"
@@ -23,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
