@@ -108,7 +108,7 @@ struct Taken {
 };
 
 // Takes the lines' quantities out of the "From" store (`from`), or out of the main stock
-// (`from` 0). A line whose source holds no row of the item moves nothing.
+// (`from` 0). A line whose source holds no row of the item moves nothing and is left out.
 Taken takeFromSource(posting::DocumentPosting& posting, int from,
                      const std::map<int, ItemMove>& moves,
                      const std::map<int, QVariant>& barcodes) {
@@ -183,6 +183,10 @@ bool bookTransfer(Connection& main, int transfer, const TransferRoute& route) {
   const std::map<int, QVariant> barcodes = itemBarcodes(main, moves);
 
   const Taken taken = takeFromSource(posting, from, moves, barcodes);
+  for (const auto& [code, move] : moves)
+    if (!taken.quantity.contains(code))
+      throw store::Refusal(messages::notInSource(
+          move.row.name.toString(), stores.value(QStringLiteral("Fromname")).toString()));
   if (to) {
     addToDestinationStore(posting, to, taken.quantity, moves, barcodes);
   } else {

@@ -22,12 +22,12 @@ struct TransferRoute {
 // Books the transfer along the route in one transaction: every line takes its quantity out of
 // its source (the first item row of its code in the main stock, or every row of the "From"
 // store carrying the code) and adds it to its destination (every row of the "To" store
-// carrying the code, a new row when there is none, or the item in the main stock). A line
-// whose source has no row for the item moves nothing. Quantities are not checked: a source
-// may go negative. The header and lines record the stores the goods left and went to.
-// Returns false, changing nothing, for a transfer booked already (here or at another
-// workstation); refuses a route without the stores its kind needs, and a transfer without
-// lines.
+// carrying the code, a new row when there is none, or the item in the main stock).
+// Quantities are not checked: a source may go negative. The header and lines record the
+// stores the goods left and went to. Returns false, changing nothing, for a transfer booked
+// already (here or at another workstation); refuses, changing nothing, a route without the
+// stores its kind needs, a transfer without lines, and a line whose source holds no row of
+// its item.
 bool bookTransfer(store::Connection& main, int transfer, const TransferRoute& route);
 
 // "Save" on the current transfer of the shared transfer headers: refuses a transfer without

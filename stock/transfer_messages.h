@@ -24,6 +24,13 @@ inline const QString transferNotSaved = QStringLiteral("Transfer not save");
 // nothing.
 inline const QString sameStores =
     QStringLiteral("The goods cannot go to the store they come from.");
+// A line whose item its source does not hold would move nothing while the saved transfer
+// said it had moved.
+inline QString notInSource(const QString& item, const QString& store) {
+  return QStringLiteral("%1 is not in %2: nothing was transferred.")
+      .arg(item, store.isEmpty() ? QStringLiteral("the item list")
+                                 : QStringLiteral("the store ") + store);
+}
 
 // "Store File".
 inline const QString storeFileCaption = QStringLiteral("Store File");

@@ -78,13 +78,6 @@ TEST_P(TransferBookingTest, EachKindMovesTheLinesFromTheSourceToTheDestination) 
        {{1, 3}, {2, 4}},
        {{1, 1, 7}, {1, 2, 1}}},
       {"main may go negative", {{1, 2}}, {}, Kind::MainToStore, {{1, 5}}, {{1, -3}}, {{1, 1, 5}}},
-      {"an item no longer in the list moves nothing",
-       {{1, 2}},
-       {},
-       Kind::MainToStore,
-       {{9, 5}},
-       {{1, 2}},
-       {}},
       {"store to store",
        {{1, 10}},
        {{1, 1, 5}, {2, 1, 1}},
@@ -99,13 +92,6 @@ TEST_P(TransferBookingTest, EachKindMovesTheLinesFromTheSourceToTheDestination) 
        {{1, 2}},
        {{1, 10}},
        {{1, 1, 3}, {1, 1, 3}, {2, 1, 2}}},
-      {"store to store, From without the item",
-       {{1, 10}},
-       {{1, 2, 5}},
-       Kind::StoreToStore,
-       {{1, 2}, {2, 1}},
-       {{1, 10}},
-       {{1, 2, 4}, {2, 2, 1}}},
       {"store back to main",
        {{1, 10}},
        {{1, 1, 5}},
@@ -120,13 +106,6 @@ TEST_P(TransferBookingTest, EachKindMovesTheLinesFromTheSourceToTheDestination) 
        {{1, 3}},
        {{1, 16}},
        {{1, 1, 2}, {1, 1, 2}}},
-      {"store back to main, From without the item",
-       {{1, 10}},
-       {{2, 1, 5}},
-       Kind::StoreToMain,
-       {{1, 3}},
-       {{1, 10}},
-       {{2, 1, 5}}},
       {"a store may go negative",
        {{1, 0}},
        {{1, 1, 1}},
@@ -215,10 +194,29 @@ TEST_P(TransferBookingTest, ARouteWithoutItsStoresIsRefusedAndChangesNothing) {
   EXPECT_EQ(footprint(), before);
 }
 
+// A line its source does not hold would move nothing while the saved transfer said it had:
+// the booking is refused, naming the item, and changes nothing, not even the other lines.
+TEST_P(TransferBookingTest, ALineItsSourceDoesNotHoldIsRefusedAndChangesNothing) {
+  shop.addItem({.code = 1, .quantity = 10});
+  shop.addStoreRow(storeA, 1, 5);
+  shop.addStoreRow(storeB, 2, 5);
+  const int unknownItem = shop.addTransfer({{1, 1}, {9, 5}});
+  const int notInStore = shop.addTransfer({{1, 1}, {2, 1}});
+  const QVariantList before = footprint();
+  using Kind = TransferKind;
+  EXPECT_EQ(refusalOf(unknownItem, {Kind::MainToStore, 0, storeA}),
+            QStringLiteral("line 9 is not in the item list: nothing was transferred."));
+  EXPECT_EQ(refusalOf(notInStore, {Kind::StoreToStore, storeA, storeB}),
+            QStringLiteral("line 2 is not in the store Upstairs: nothing was transferred."));
+  EXPECT_EQ(refusalOf(notInStore, {Kind::StoreToMain, storeA, 0}),
+            QStringLiteral("line 2 is not in the store Upstairs: nothing was transferred."));
+  EXPECT_EQ(footprint(), before);
+}
+
 TEST_P(TransferBookingTest, ADatabaseErrorMidwayLeavesEverythingAsItWas) {
   shop.addItem({.code = 1, .quantity = 10});
   shop.addStoreRow(storeA, 1, 5);
-  const int transfer = shop.addTransfer({{1, 4}, {2, 1}});
+  const int transfer = shop.addTransfer({{1, 4}});
   const QVariantList before = footprint();
   // The record of what the booking wrote, its last statement, cannot be written.
   shop.main().execute(
