@@ -18,6 +18,16 @@ inline const QString confirmProfits = QStringLiteral("Are you sure to Update pro
 inline const QString profitsUpdated = QStringLiteral("All profit update");
 inline const QString transactionsUpdated = QStringLiteral("Transaction updated");
 
+// Ours: the check of the stored totals and its window.
+inline const QString check = QStringLiteral("Check");
+inline const QString print = QStringLiteral("Print");
+inline const QString repair = QStringLiteral("Repair");
+inline const QString exit = QStringLiteral("Exit");
+inline const QString allInStep = QStringLiteral("Every stored total agrees with its documents.");
+inline const QString differencesFound = QStringLiteral("%1 stored totals differ from their documents.");
+inline const QString confirmRepair = QStringLiteral(
+    "Rebuild every item, store, customer, supplier and cash-account total from its documents?");
+
 // Ours: the document numbers must be numbers the engines can give.
 inline const QString documentNumberBelowOne =
     QStringLiteral("Each document number must be a whole number of at least 1.");
