@@ -16,14 +16,14 @@ ReportLayout checkLayout() {
   layout.page = PageSetup::a4Portrait();
   const double width = layout.page.printableWidth();
   const auto amount = [&](const char* caption, const char* column) {
-    return Column{QString::fromLatin1(caption), 24, field(QString::fromLatin1(column)), kAmount,
+    return Column{QString::fromLatin1(caption), 27, field(QString::fromLatin1(column)), kAmount,
                   Qt::AlignRight};
   };
   std::vector<Column> columns = {
-      {QStringLiteral("Kind"), 14, field(QStringLiteral("kind")), {}, Qt::AlignLeft},
+      {QStringLiteral("Kind"), 18, field(QStringLiteral("kind")), {}, Qt::AlignLeft},
       {QStringLiteral("Key"), 14, field(QStringLiteral("key")), {}, Qt::AlignLeft},
       {QStringLiteral("Name"), 0, field(QStringLiteral("name")), {}, Qt::AlignLeft},
-      {QStringLiteral("Total"), 22, field(QStringLiteral("total")), {}, Qt::AlignLeft},
+      {QStringLiteral("Total"), 20, field(QStringLiteral("total")), {}, Qt::AlignLeft},
       amount("Stored", "stored"),
       amount("Recomputed", "recomputed"),
       amount("Difference", "difference")};
