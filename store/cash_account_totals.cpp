@@ -15,6 +15,7 @@ RecomputedTotal cashAccountTotals() {
           QStringLiteral(R"("accountname")"),
           QStringLiteral(R"(SELECT "cashacountid" AS k, SUM("DR") AS debits, SUM("CR") AS credits )"
                          R"(FROM "cashacounttransaction" GROUP BY "cashacountid")"),
+          {QStringLiteral("debits"), QStringLiteral("credits")},
           {{QStringLiteral("DR"), debits},
            {QStringLiteral("CR"), credits},
            {QStringLiteral("Balance"), accounts::cashAccountBalanceSql(debits, credits)}}};

@@ -8,8 +8,10 @@ namespace veltra::store {
 
 namespace {
 
-// The headers of a kind whose documents are posted, for `line IN (...)`: a set the engine
-// builds once, cheaper than a join per line.
+// The headers of a kind whose documents are posted, for `+line IN (...)`: a set the engine
+// builds once, cheaper than a join per line. The unary plus keeps SQLite from reading the
+// lines through their header index, in random order: a scan of the table is several times
+// faster.
 QString postedDocuments(const char* header, const char* key, const char* state = "Save1") {
   return QStringLiteral(R"((SELECT "%2" FROM "%1" WHERE "%3" = 1))")
       .arg(QLatin1String(header), QLatin1String(key), QLatin1String(state));
@@ -19,15 +21,15 @@ QString postedDocuments(const char* header, const char* key, const char* state =
 QString mainStockMovements() {
   return QStringLiteral(
              R"(SELECT "Sub_Catatory_id" AS code, "Qty" AS counted, "Qty" AS moved )"
-             R"(FROM "Enventorydetails" WHERE "Enventorymain" IN %1 )"
+             R"(FROM "Enventorydetails" WHERE +"Enventorymain" IN %1 )"
              R"(UNION ALL SELECT "Sub_Catagory_id", 0, COALESCE("Qty", 0) + COALESCE("freeqty", 0) )"
-             R"(FROM "Purchase_Detial" WHERE "Purchase_Main_ID" IN %2 )"
+             R"(FROM "Purchase_Detial" WHERE +"Purchase_Main_ID" IN %2 )"
              R"(UNION ALL SELECT "Sub_Catagory_id", 0, -(COALESCE("Qty", 0) + COALESCE("freeqty", 0)) )"
-             R"(FROM "Sales_Detial" WHERE "Sales_Main_Id" IN %3 )"
+             R"(FROM "Sales_Detial" WHERE +"Sales_Main_Id" IN %3 )"
              R"(UNION ALL SELECT "Sub_Catagory_id", 0, "Qty" )"
-             R"(FROM "Sales_Detial_Return" WHERE "Sales_Main_Return_Id" IN %4 )"
+             R"(FROM "Sales_Detial_Return" WHERE +"Sales_Main_Return_Id" IN %4 )"
              R"(UNION ALL SELECT "Sub_Catagory_id", 0, -"Qty" )"
-             R"(FROM "Purchase_Detial_Return" WHERE "Purchase_Main_Return_ID" IN %5 )"
+             R"(FROM "Purchase_Detial_Return" WHERE +"Purchase_Main_Return_ID" IN %5 )"
              R"(UNION ALL SELECT d."Sub_Catagory_id", 0, )"
              R"(CASE WHEN COALESCE(h."Fromid", 0) = 0 THEN -d."Qty" ELSE d."Qty" END )"
              R"(FROM "Transfer_Details" d JOIN "Transfer_Main" h )"
@@ -87,11 +89,12 @@ RecomputedTotal itemQuantities() {
           QStringLiteral("Lineno"),
           QStringLiteral(R"("Sub_Catagory_id")"),
           QStringLiteral(R"("Arabic_Name")"),
-          QStringLiteral(R"(SELECT f.k, m.counted, m.moved FROM )"
-                         R"((SELECT code, SUM(counted) AS counted, SUM(moved) AS moved FROM (%1) l GROUP BY code) m )"
-                         R"(JOIN (SELECT MIN("Lineno") AS k, "Sub_Catagory_id" AS code FROM "Stock" )"
-                         R"(GROUP BY "Sub_Catagory_id") f ON f.code = m.code)")
+          // The first row of each code, found through the code's index.
+          QStringLiteral(R"(SELECT (SELECT MIN(f."Lineno") FROM "Stock" f WHERE f."Sub_Catagory_id" = m.code) AS k, )"
+                         R"(m.counted, m.moved FROM (SELECT code, SUM(counted) AS counted, )"
+                         R"(SUM(moved) AS moved FROM (%1) l GROUP BY code) m)")
               .arg(mainStockMovements()),
+          {QStringLiteral("counted"), QStringLiteral("moved")},
           {{QStringLiteral("Qty"), moved},
            {QStringLiteral("Qty_Enventory"), QStringLiteral("COALESCE(s.counted, 0)")}},
           {{QStringLiteral("LesqtyDef"), stock::shortfallSql(moved)}}};
@@ -107,6 +110,7 @@ RecomputedTotal storeQuantities() {
           QStringLiteral(R"(SELECT b."Lineno" AS k, m.moved FROM "Branch_stock" b JOIN (%1) m )"
                          R"(ON m.store = b."branchid" AND m.code = b."Sub_Catagory_id")")
               .arg(storeMovements()),
+          {QStringLiteral("moved")},
           {{QStringLiteral("Qty"), QStringLiteral("COALESCE(s.moved, 0)")}}};
 }
 

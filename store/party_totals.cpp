@@ -36,6 +36,7 @@ RecomputedTotal partyTotals(const Party& party, bool emptyWithoutRows) {
           QStringLiteral(R"(SELECT +%1 AS k, SUM("CR") AS credits, SUM("DR") AS debits )"
                          R"(FROM %2 GROUP BY +%1)")
               .arg(ledgerKey, SqlDialect::quote(std::string_view(party.ledger))),
+          {QStringLiteral("credits"), QStringLiteral("debits")},
           {{QStringLiteral("cr"), total(QStringLiteral("s.credits"))},
            {QStringLiteral("dr"), total(QStringLiteral("s.debits"))},
            {QStringLiteral("netbalance"),

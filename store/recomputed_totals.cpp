@@ -7,9 +7,12 @@ namespace veltra::store {
 
 namespace {
 
-QString joinedSource(const RecomputedTotal& total, const QString& row) {
-  return QStringLiteral("LEFT JOIN (%1) s ON s.k = %2.%3")
-      .arg(total.source, row, SqlDialect::quote(total.rowKey));
+// The source's row for a row without documents: every sum empty.
+QString noDocuments(const RecomputedTotal& total) {
+  QStringList sums;
+  for (const QString& sum : total.sums)
+    sums << QStringLiteral("CAST(NULL AS DOUBLE PRECISION) AS ") + sum;
+  return QStringLiteral("(SELECT %1) s").arg(sums.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -20,22 +23,24 @@ void rebuild(Connection& main, const RecomputedTotal& total) {
   QStringList assignments, changed;
   for (const auto& [column, recomputed] : total.columns) {
     assignments << SqlDialect::quote(column) + QStringLiteral(" = ") + recomputed;
-    // Only the rows whose values change are written: a rebuild of a shop in step writes
-    // nothing.
     changed << QStringLiteral("NOT (%1)").arg(main.dialect().nullSafeEquals(
                    table + QLatin1Char('.') + SqlDialect::quote(column), recomputed));
   }
   for (const auto& [column, value] : total.derived)
     assignments << SqlDialect::quote(column) + QStringLiteral(" = ") + value;
-  main.execute(QStringLiteral("UPDATE %1 SET %2 FROM (SELECT r.%3 AS row_key, s.* FROM %1 r %4) s "
-                              "WHERE %1.%3 = s.row_key AND (%5)")
-                   .arg(table, assignments.join(QStringLiteral(", ")), key,
-                        joinedSource(total, QStringLiteral("r")),
-                        changed.join(QStringLiteral(" OR "))));
+  // Every row first takes the totals of no documents, then the rows with documents theirs:
+  // two passes over the table, one over the documents.
+  const QString update = QStringLiteral("UPDATE %1 SET %2 FROM %3 WHERE %4 (%5)")
+                             .arg(table, assignments.join(QStringLiteral(", ")));
+  const QString anyChange = changed.join(QStringLiteral(" OR "));
+  main.execute(update.arg(noDocuments(total), QString(), anyChange));
+  main.execute(update.arg(QStringLiteral("(%1) s").arg(total.source),
+                          QStringLiteral("%1.%2 = s.k AND").arg(table, key), anyChange));
 }
 
 std::vector<Drift> driftOf(Connection& main, const RecomputedTotal& total) {
   const QString table = SqlDialect::quote(total.table);
+  const QString key = table + QLatin1Char('.') + SqlDialect::quote(total.rowKey);
   QStringList values, differs;
   for (const auto& [column, recomputed] : total.columns) {
     const QString stored = table + QLatin1Char('.') + SqlDialect::quote(column);
@@ -44,18 +49,26 @@ std::vector<Drift> driftOf(Connection& main, const RecomputedTotal& total) {
     differs << QStringLiteral("ABS(COALESCE(%1, 0) - COALESCE(%2, 0)) >= 0.005")
                    .arg(stored, recomputed);
   }
-  const QueryResult rows = main.query(
-      QStringLiteral("SELECT %1, %2, %3 FROM %4 %5 WHERE %6 ORDER BY %4.%7")
-          .arg(total.shownKey, total.shownName, values.join(QStringLiteral(", ")), table,
-               joinedSource(total, table), differs.join(QStringLiteral(" OR ")),
-               SqlDialect::quote(total.rowKey)));
+  // The rows with documents, found by key from the documents' sums, then the rows without.
+  const QString rows = QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 (%7)")
+                           .arg(key, total.shownKey, total.shownName,
+                                values.join(QStringLiteral(", ")));
+  const QString anyDifference = differs.join(QStringLiteral(" OR "));
+  const QueryResult found = main.query(
+      QStringLiteral("WITH s AS MATERIALIZED (%1) %2 UNION ALL %3 ORDER BY 1")
+          .arg(total.source,
+               rows.arg(QStringLiteral("s JOIN %1 ON %2 = s.k").arg(table, key), QString(),
+                        anyDifference),
+               rows.arg(QStringLiteral("%1, %2").arg(table, noDocuments(total)),
+                        QStringLiteral("%1 NOT IN (SELECT k FROM s WHERE k IS NOT NULL) AND").arg(key),
+                        anyDifference)));
   std::vector<Drift> drift;
-  for (qsizetype i = 0; i < rows.rowCount(); ++i) {
+  for (qsizetype i = 0; i < found.rowCount(); ++i) {
     for (size_t c = 0; c < total.columns.size(); ++c) {
-      const double stored = asNumber(rows.value(i, 2 + 2 * int(c)));
-      const double recomputed = asNumber(rows.value(i, 3 + 2 * int(c)));
+      const double stored = asNumber(found.value(i, 3 + 2 * int(c)));
+      const double recomputed = asNumber(found.value(i, 4 + 2 * int(c)));
       if (cents(stored) != cents(recomputed))
-        drift.push_back({total.kind, rows.value(i, 0).toString(), rows.value(i, 1).toString(),
+        drift.push_back({total.kind, found.value(i, 1).toString(), found.value(i, 2).toString(),
                          total.columns[c].first, stored, recomputed});
     }
   }

@@ -3,6 +3,7 @@
 #include "store/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -11,8 +12,8 @@ namespace veltra::store {
 
 // A stored total and how its documents give it, written once and run two ways: rebuilt
 // (the stored values take the recomputed ones) or checked (the rows whose stored values
-// differ are listed, nothing changes). Both are one set statement over the table joined to
-// `source`.
+// differ are listed, nothing changes). Both read `source` once, whole, and find the table's
+// rows by key, never the other way round.
 struct RecomputedTotal {
   QString kind;      // what the check calls the rows: "item", "party" or "account"
   QString table;     // the table holding the totals
@@ -21,6 +22,8 @@ struct RecomputedTotal {
   QString shownName; // SQL of the name the check shows
   // SELECT k, <sums> ... GROUP BY k: one row per row of `table` that has documents.
   QString source;
+  // The names of the source's sums.
+  QStringList sums;
   // Each stored column with the SQL of its recomputed value; the SQL reads the row's own
   // columns unqualified and the source's sums as s.<name>, which are empty for a row
   // without documents.

@@ -64,7 +64,8 @@ protected:
           R"(SELECT SUM("cr" * "Costumer_id"), SUM("dr"), SUM("netbalance") FROM "Costumers")",
           R"(SELECT SUM("cr" * "Suplier_id"), SUM("dr"), SUM("netbalance") FROM "Supliers")",
           R"(SELECT SUM("DR"), SUM("CR"), SUM("Balance") FROM "Cash_Accounts")"})
-      values << shop.row(QString::fromLatin1(sql));
+      for (const QVariant& value : shop.row(QString::fromLatin1(sql)))
+        values << cents(asNumber(value)); // sums in another order differ in billionths
     return values;
   }
 
