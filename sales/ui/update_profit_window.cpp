@@ -1,13 +1,13 @@
 #include "sales/ui/update_profit_window.h"
 
 #include "accounts/ui/statement_fields.h"
+#include "shell/ui/command_button.h"
 #include "shell/ui/messages.h"
 #include "store/errors.h"
 #include "store/line_profits.h"
 #include "store/recompute_messages.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace veltra::sales::ui {
@@ -18,18 +18,10 @@ UpdateProfitWindow::UpdateProfitWindow(shell::Session& session, QWidget* parent)
     : QDialog(parent), session_(session), period_(new accounts::PeriodFields(this)) {
   setObjectName(QStringLiteral("updateProfitWindow"));
   setWindowTitle(updateProfitCaption);
-  auto* update = new QPushButton(QStringLiteral("Update"), this);
-  update->setObjectName(QStringLiteral("updateButton"));
-  update->setAutoDefault(false);
-  connect(update, &QPushButton::clicked, this, &UpdateProfitWindow::update);
-  auto* exit = new QPushButton(texts::exit, this);
-  exit->setObjectName(QStringLiteral("exitButton"));
-  exit->setAutoDefault(false);
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(update);
-  buttons->addWidget(exit);
+  shell::addCommandButton(buttons, QStringLiteral("Update"), "updateButton", [this] { update(); });
+  shell::addCommandButton(buttons, texts::exit, "exitButton", [this] { accept(); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(period_);
   layout->addLayout(buttons);

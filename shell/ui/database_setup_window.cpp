@@ -2,6 +2,7 @@
 
 #include "accounts/ui/field_editors.h"
 #include "shell/setup_texts.h"
+#include "shell/ui/command_button.h"
 #include "shell/ui/database_maintenance.h"
 #include "shell/ui/totals_check_window.h"
 #include "store/recompute_messages.h"
@@ -38,19 +39,12 @@ DatabaseSetupWindow::DatabaseSetupWindow(Session& session, QWidget* parent)
 
   auto* operations = new QHBoxLayout;
   // The check first: the user sees what is out of step before repairing it.
-  const auto addOperation = [&](const QString& caption, const char* name, auto action) {
-    auto* operation = new QPushButton(caption, this);
-    operation->setObjectName(QString::fromLatin1(name));
-    operation->setAutoDefault(false);
-    connect(operation, &QPushButton::clicked, this, action);
-    operations->addWidget(operation);
-  };
-  addOperation(store::recomputeMessages::check, "checkButton",
-               [this, &session] { TotalsCheckWindow(session, this).exec(); });
-  addOperation(texts::zeroQuantities, "zeroQuantitiesButton",
-               [this, &session] { zeroQuantitiesCommand(this, session); });
-  addOperation(texts::updateQuantities, "updateQuantitiesButton",
-               [this, &session] { updateQuantitiesCommand(this, session); });
+  addCommandButton(operations, store::recomputeMessages::check, "checkButton",
+                   [this, &session] { TotalsCheckWindow(session, this).exec(); });
+  addCommandButton(operations, texts::zeroQuantities, "zeroQuantitiesButton",
+                   [this, &session] { zeroQuantitiesCommand(this, session); });
+  addCommandButton(operations, texts::updateQuantities, "updateQuantitiesButton",
+                   [this, &session] { updateQuantitiesCommand(this, session); });
   operations->addStretch(1);
   auto* exit = new QPushButton(texts::exit, this);
   exit->setAutoDefault(false);

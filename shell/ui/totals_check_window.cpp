@@ -2,6 +2,7 @@
 
 #include "reports/totals_check_report.h"
 #include "reports/ui/report_preview.h"
+#include "shell/ui/command_button.h"
 #include "shell/ui/messages.h"
 #include "store/cash_account_totals.h"
 #include "store/errors.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,17 +35,10 @@ TotalsCheckWindow::TotalsCheckWindow(Session& session, QWidget* parent)
   list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
   auto* buttons = new QHBoxLayout;
-  const auto addButton = [&](const QString& caption, const char* name, auto action) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    buttons->addWidget(button);
-  };
-  addButton(texts::print, "printButton", [this] { print(); });
-  addButton(texts::repair, "repairButton", [this] { repair(); });
+  addCommandButton(buttons, texts::print, "printButton", [this] { print(); });
+  addCommandButton(buttons, texts::repair, "repairButton", [this] { repair(); });
   buttons->addStretch(1);
-  addButton(texts::exit, "exitButton", [this] { accept(); });
+  addCommandButton(buttons, texts::exit, "exitButton", [this] { accept(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
