@@ -1,4 +1,5 @@
 #include "accounts/ui/account_windows.h"
+#include "app/check_command.h"
 #include "app/record_rules.h"
 #include "demo/demo_shop.h"
 #include "reports/ui/sales_graph_window.h"
@@ -82,6 +83,11 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption demoOption(QStringLiteral("demo"),
                                       QStringLiteral("Fill a new data folder with a demo shop."));
   parser.addOption(demoOption);
+  const QCommandLineOption checkOption(
+      QStringLiteral("check"),
+      QStringLiteral("List the stored totals that differ from their documents, changing nothing; "
+                     "exit status 1 when there are any."));
+  parser.addOption(checkOption);
   if (const std::optional<int> exitCode =
           answerInformationOptions(parser, help, version, argc, argv))
     return *exitCode;
@@ -90,6 +96,11 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(demoOption) && !demo::isNewDataFolder(parser.value(dataDir))) {
     std::fprintf(stderr, "%s\n", qPrintable(demo::shopAlreadyThere));
     return 2;
+  }
+  if (parser.isSet(checkOption)) {
+    // No window system: run from a scheduled job.
+    QCoreApplication application(argc, argv);
+    return app::checkTotalsCommand(parser.value(dataDir));
   }
 
   QApplication application(argc, argv);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -193,6 +194,21 @@ store::DataModule& generatedShop() {
     return module;
   }();
   return *sdata;
+}
+
+std::unique_ptr<store::DataModule> openWritableCopy() {
+  static QTemporaryDir folder;
+  static const bool copied = [] {
+    for (const QString& file : {store::DataModule::companyFileName, store::DataModule::mainFileName})
+      QFile::copy(QDir(GeneratedDatabase::instance().dataFolder()).filePath(file),
+                  QDir(folder.path()).filePath(file));
+    return true;
+  }();
+  Q_UNUSED(copied);
+  auto sdata = std::make_unique<store::DataModule>(folder.path());
+  sdata->openCompanyDatabase();
+  sdata->openMainDatabase();
+  return sdata;
 }
 
 } // namespace veltra::bench

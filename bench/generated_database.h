@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace veltra::store {
@@ -61,6 +62,10 @@ private:
 
 // A data module open on the generated shop, shared by every benchmark of the run.
 store::DataModule& generatedShop();
+
+// A data module open on a copy of the generated shop that benchmarks may write to, the copy
+// made once per run.
+std::unique_ptr<store::DataModule> openWritableCopy();
 
 // Work to do once every benchmark has run (dropping a server database made for the run).
 void atBenchmarksEnd(std::function<void()> action);

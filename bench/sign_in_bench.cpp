@@ -6,37 +6,11 @@
 #include "store/data_module.h"
 #include "store/party_totals.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using veltra::bench::GeneratedDatabase;
 using veltra::store::DataModule;
-
-// A copy of the generated shop that sign-in may write to, made once per run.
-const QString& signInFolder() {
-  static QTemporaryDir folder;
-  static const bool copied = [] {
-    for (const QString& file : {QStringLiteral("Company.db"), QStringLiteral("Zizurariz2.db")})
-      QFile::copy(QDir(GeneratedDatabase::instance().dataFolder()).filePath(file),
-                  QDir(folder.path()).filePath(file));
-    return true;
-  }();
-  Q_UNUSED(copied);
-  static const QString path = folder.path();
-  return path;
-}
-
-std::unique_ptr<DataModule> connectedShop() {
-  auto sdata = std::make_unique<DataModule>(signInFolder());
-  sdata->openCompanyDatabase();
-  sdata->openMainDatabase();
-  return sdata;
-}
 
 // The first user with the empty password, as on a new shop's first start.
 void signIn(benchmark::State& state) {
@@ -44,7 +18,7 @@ void signIn(benchmark::State& state) {
                                          [](bool) {}};
   for (auto _ : state) {
     state.PauseTiming();
-    const std::unique_ptr<DataModule> sdata = connectedShop();
+    const std::unique_ptr<DataModule> sdata = veltra::bench::openWritableCopy();
     veltra::shell::Session session(*sdata);
     session.users().open();
     state.ResumeTiming();
@@ -56,7 +30,7 @@ BENCHMARK(signIn)->Name("SignIn/FirstUser")->Unit(benchmark::kMillisecond);
 
 // The customer and supplier totals rebuilt, as sign-in does.
 void partyTotals(benchmark::State& state) {
-  const std::unique_ptr<DataModule> sdata = connectedShop();
+  const std::unique_ptr<DataModule> sdata = veltra::bench::openWritableCopy();
   for (auto _ : state) {
     veltra::store::recomputeSupplierTotals(*sdata);
     veltra::store::recomputeCustomerTotals(*sdata);
@@ -66,7 +40,7 @@ BENCHMARK(partyTotals)->Name("SignIn/PartyTotals")->Unit(benchmark::kMillisecond
 
 // What the rebuild cannot do without: one grouped read of each ledger.
 void bareLedgerSums(benchmark::State& state) {
-  const std::unique_ptr<DataModule> sdata = connectedShop();
+  const std::unique_ptr<DataModule> sdata = veltra::bench::openWritableCopy();
   for (auto _ : state)
     for (
         const char* sql :

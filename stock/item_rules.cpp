@@ -25,13 +25,16 @@ QString realParameter(const QString& name) {
   return QStringLiteral("CAST(:%1 AS DOUBLE PRECISION)").arg(name);
 }
 
+QString shortfallSql(const QString& quantity) {
+  return QStringLiteral(R"(CASE WHEN "Sub_Catagory_id" = 1 THEN "LesqtyDef" )"
+                        R"(WHEN COALESCE("LesQty", 0) <= %1 THEN 0 ELSE COALESCE("LesQty", 0) - %1 END)")
+      .arg(quantity);
+}
+
 QString quantityAssignments(const QString& delta) {
   // The new quantity appears twice: the save rule reads it, and SET sees only old values.
   const QString quantity = QStringLiteral(R"((COALESCE("Qty", 0) + %1))").arg(delta);
-  return QStringLiteral(
-             R"("Qty" = %1, "LesqtyDef" = CASE WHEN "Sub_Catagory_id" = 1 THEN "LesqtyDef" )"
-             R"(WHEN COALESCE("LesQty", 0) <= %1 THEN 0 ELSE COALESCE("LesQty", 0) - %1 END)")
-      .arg(quantity);
+  return QStringLiteral(R"("Qty" = %1, "LesqtyDef" = %2)").arg(quantity, shortfallSql(quantity));
 }
 
 namespace {

@@ -25,6 +25,10 @@ QString realParameter(const QString& name);
 // quantity and applies the save rule to the new quantity.
 QString quantityAssignments(const QString& delta);
 
+// The save rule's `LesqtyDef` of an item row (unqualified columns) whose quantity becomes
+// `quantity` (SQL).
+QString shortfallSql(const QString& quantity);
+
 // Adds `delta` to the quantity of the item with that code (the first row with the code),
 // applying the save rule, in one statement that adds to the stored value. Returns false
 // when no item has the code. `lastSale` also stamps `Lastsalesdate`.

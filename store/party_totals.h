@@ -1,16 +1,26 @@
 #pragma once
 
 #include "store/data_module.h"
+#include "store/recomputed_totals.h"
 
 namespace veltra::store {
 
-// Rebuilds each supplier's `dr` and `cr` from the supplier ledger and applies the balance
-// rule to `netbalance`. A supplier without ledger rows gets 0 and 0.
+// Each supplier's `dr` and `cr` as the sums of the supplier ledger, and `netbalance` by the
+// balance rule. A supplier without ledger rows gets 0 and 0.
+RecomputedTotal supplierTotals();
+
+// The same for customers and their ledger. With `emptyWithoutRows` (the server form) a
+// customer without ledger rows gets empty totals, which the balance rule reads as 0.
+RecomputedTotal customerTotals(bool emptyWithoutRows);
+
+// Rebuilds the supplier totals in one transaction; the shared supplier and ledger record
+// sets show them, with their filters cleared.
 void recomputeSupplierTotals(DataModule& sdata);
 
-// Rebuilds each customer's `dr` and `cr` from the customer ledger and applies the balance
-// rule to `netbalance`. On a server database a customer without ledger rows gets empty
-// totals (read as 0), on the others 0 and 0.
+// The same for customers, as the database kind in use does.
 void recomputeCustomerTotals(DataModule& sdata);
+
+// "Update Transactions": the supplier totals, then the customer totals.
+void updateTransactions(DataModule& sdata);
 
 } // namespace veltra::store

@@ -15,6 +15,7 @@
 #include "sales/ui/sales_screen_messages.h"
 #include "sales/ui/sales_search_window.h"
 #include "sales/ui/sales_window.h"
+#include "sales/ui/update_profit_window.h"
 #include "shell/ui/messages.h"
 #include "stock/item_picker.h"
 #include "stock/ui/item_hand_off.h"
@@ -166,6 +167,11 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
                               prepareSalesWindow(session);
                             });
   registerSalesReturnWindows(registry, mainWindow, session);
+  registry.add(updateProfitCaption,
+               [&session](QWidget* main) { return new UpdateProfitWindow(session, main); });
+  mainWindow.setPreparation(shell::CommandId::UpdateProfit, [&registry](shell::MainWindow::Opening&) {
+    registry.window<UpdateProfitWindow>(updateProfitCaption)->startToday();
+  });
 }
 
 } // namespace veltra::sales::ui

@@ -2,6 +2,10 @@
 
 #include "accounts/ui/field_editors.h"
 #include "shell/setup_texts.h"
+#include "shell/ui/command_button.h"
+#include "shell/ui/database_maintenance.h"
+#include "shell/ui/totals_check_window.h"
+#include "store/recompute_messages.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,11 +38,13 @@ DatabaseSetupWindow::DatabaseSetupWindow(Session& session, QWidget* parent)
       addChoiceBox(editors(), QStringLiteral("SalesScreenType"), texts::salesScreenTypes));
 
   auto* operations = new QHBoxLayout;
-  for (const QString& caption : {texts::zeroQuantities, texts::updateQuantities}) {
-    auto* operation = new QPushButton(caption, this);
-    operation->setEnabled(false); // the recomputations come with the maintenance part
-    operations->addWidget(operation);
-  }
+  // The check first: the user sees what is out of step before repairing it.
+  addCommandButton(operations, store::recomputeMessages::check, "checkButton",
+                   [this, &session] { TotalsCheckWindow(session, this).exec(); });
+  addCommandButton(operations, texts::zeroQuantities, "zeroQuantitiesButton",
+                   [this, &session] { zeroQuantitiesCommand(this, session); });
+  addCommandButton(operations, texts::updateQuantities, "updateQuantitiesButton",
+                   [this, &session] { updateQuantitiesCommand(this, session); });
   operations->addStretch(1);
   auto* exit = new QPushButton(texts::exit, this);
   exit->setAutoDefault(false);
@@ -48,7 +54,7 @@ DatabaseSetupWindow::DatabaseSetupWindow(Session& session, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(kinds);
   layout->addWidget(buildServerGroup());
-  layout->addWidget(buildDocumentNumbersGroup());
+  layout->addWidget(buildDocumentNumbersGroup(session));
   layout->addLayout(operations);
 }
 
@@ -70,19 +76,30 @@ QWidget* DatabaseSetupWindow::buildServerGroup() {
   return group;
 }
 
-QWidget* DatabaseSetupWindow::buildDocumentNumbersGroup() {
-  // Re-seeding the document numbers comes with the maintenance part: shown, not usable.
+QWidget* DatabaseSetupWindow::buildDocumentNumbersGroup(Session& session) {
   auto* group = new QGroupBox(texts::documentNumbers, this);
+  group->setObjectName(QStringLiteral("documentNumbersGroup"));
   auto* grid = new QGridLayout(group);
+  QList<QLineEdit*> numbers;
   int column = 0;
   for (const QString& caption :
        {texts::purchase, texts::purchaseReturn, texts::sales, texts::salesReturn}) {
     auto* number = new QLineEdit(group);
+    number->setObjectName(QStringLiteral("documentNumber%1").arg(numbers.size()));
     accounts::addFieldRow(grid, 0, column, caption, number);
+    numbers << number;
     column += 2;
   }
-  grid->addWidget(new QPushButton(texts::ok, group), 0, column);
-  group->setEnabled(false);
+  auto* ok = new QPushButton(texts::ok, group);
+  ok->setObjectName(QStringLiteral("documentNumbersButton"));
+  ok->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, [this, &session, numbers] {
+    QStringList typed;
+    for (const QLineEdit* number : numbers)
+      typed << number->text();
+    documentNumbersCommand(this, session, typed);
+  });
+  grid->addWidget(ok, 0, column);
   return group;
 }
 

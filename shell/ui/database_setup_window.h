@@ -7,8 +7,8 @@ namespace veltra::shell {
 // "Database Setup", opened from "Setup": the kind of main database, its server parameters
 // and the sales screen type of this workstation. The main database is opened once per run,
 // so a new kind or server takes effect at the next start, as the window says. Closing it
-// saves the settings row. The maintenance operations' controls stay disabled until those
-// operations exist.
+// saves the settings row. Below them the check of the stored totals and the maintenance
+// rebuilds.
 class DatabaseSetupWindow : public SettingsDialog {
   Q_OBJECT
 
@@ -17,7 +17,7 @@ public:
 
 private:
   QWidget* buildServerGroup();
-  QWidget* buildDocumentNumbersGroup();
+  QWidget* buildDocumentNumbersGroup(Session& session);
 };
 
 } // namespace veltra::shell

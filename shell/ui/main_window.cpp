@@ -150,8 +150,7 @@ void MainWindow::addPreparationsOfTheShell() {
   setPreparation(CustomersBalance,
                  [this](Opening&) { store::recomputeCustomerTotals(session_.sdata()); });
   setPreparation(UpdateTransactions, [this](Opening&) {
-    store::recomputeSupplierTotals(session_.sdata());
-    store::recomputeCustomerTotals(session_.sdata());
+    store::updateTransactions(session_.sdata());
     ui::showMessage(this, commandMessages::transactionUpdated);
   });
   // A printer that is not installed leaves the default as it was, without a word.

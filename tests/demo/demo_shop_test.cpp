@@ -1,47 +1,14 @@
 #include "demo/demo_shop.h"
 
-#include "accounts/party_ledger.h"
 #include "shell/password.h"
 #include "shell/rights.h"
+#include "store/totals_check.h"
 #include "tests/support/signed_in_shop.h"
 
 #include <gtest/gtest.h>
 
 namespace veltra::demo {
 namespace {
-
-// Each query counts the rows whose stored total differs, in cents, from its documents.
-const QString kItemMismatches = QStringLiteral(R"(
-    SELECT count(*) FROM "Stock" s LEFT JOIN (
-      SELECT item, SUM(qty) AS qty FROM (
-        SELECT d."Sub_Catagory_id" AS item, d."Qty" + COALESCE(d."freeqty", 0) AS qty
-          FROM "Purchase_Detial" d JOIN "Purchase_Main" m
-            ON m."Purchase_Main_Id" = d."Purchase_Main_ID" WHERE m."Save1" = 1
-        UNION ALL
-        SELECT d."Sub_Catagory_id", -(d."Qty" + COALESCE(d."freeqty", 0))
-          FROM "Sales_Detial" d JOIN "Sales_Main" m
-            ON m."Sales_Main_Id" = d."Sales_Main_Id" WHERE m."Save1" = 1
-        UNION ALL
-        SELECT d."Sub_Catagory_id", d."Qty"
-          FROM "Sales_Detial_Return" d JOIN "Sales_Main_Return" m
-            ON m."Sales_Main_Return_ID" = d."Sales_Main_Return_Id" WHERE m."Save1" = 1) moves
-      GROUP BY item) t ON t.item = s."Sub_Catagory_id"
-    WHERE ROUND(s."Qty" * 100) <> ROUND(COALESCE(t.qty, 0) * 100))");
-
-// A party's `cr` and `dr` are its ledger's sums; its balance is its opening credit less its
-// opening debit plus cr less dr.
-QString partyMismatches(accounts::PartyKind kind) {
-  return QStringLiteral(R"(
-    SELECT count(*) FROM "%1" p LEFT JOIN (
-      SELECT "%4" AS id, SUM(COALESCE("DR", 0)) AS dr, SUM(COALESCE("CR", 0)) AS cr
-        FROM "%3" GROUP BY "%4") l ON l.id = p."%2"
-    WHERE ROUND(COALESCE(p."dr", 0) * 100) <> ROUND(COALESCE(l.dr, 0) * 100)
-       OR ROUND(COALESCE(p."cr", 0) * 100) <> ROUND(COALESCE(l.cr, 0) * 100)
-       OR ROUND(COALESCE(p."netbalance", 0) * 100) <> ROUND((COALESCE(p."Start_balance_cr", 0)
-           - COALESCE(p."Start_balance_dr", 0) + COALESCE(l.cr - l.dr, 0)) * 100))")
-      .arg(accounts::partyTable(kind), accounts::partyKey(kind), accounts::ledgerTable(kind),
-           accounts::ledgerPartyColumn(kind));
-}
 
 class DemoShopTest : public testing::TestWithParam<test::Backend> {
 protected:
@@ -113,10 +80,8 @@ TEST_P(DemoShopTest, TheOwnerHasEveryRightAndTheCashierATillsAndBothTheirPasswor
 }
 
 TEST_P(DemoShopTest, EveryStoredTotalEqualsItsDocuments) {
-  EXPECT_EQ(shop.number(kItemMismatches), 0) << "item quantities";
-  for (const accounts::PartyKind kind :
-       {accounts::PartyKind::Customer, accounts::PartyKind::Supplier})
-    EXPECT_EQ(shop.number(partyMismatches(kind)), 0) << accounts::partyTable(kind).toStdString();
+  const std::vector<store::Drift> drift = store::checkTotals(shop.sdata());
+  EXPECT_TRUE(drift.empty()) << store::driftLines(drift).join(u'\n').toStdString();
 }
 
 TEST_P(DemoShopTest, ASecondDemoIsRefusedAndChangesNothing) {

@@ -1,6 +1,8 @@
+#include "app/check_command.h"
 #include "demo/demo_shop.h"
 #include "store/data_module.h"
 #include "store/store_messages.h"
+#include "tests/support/test_databases.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +116,55 @@ TEST(Program, RefusesADemoShopInAFolderThatHoldsOne) {
   EXPECT_NE(program.exitCode(), 0);
   EXPECT_TRUE(program.readAllStandardError().contains(veltra::demo::shopAlreadyThere.toUtf8()));
   EXPECT_EQ(contents(), before);
+}
+
+// The check from a scheduled job: the differences on standard output and an exit status
+// that says whether there are any, on either engine.
+class CheckCommand : public testing::TestWithParam<veltra::test::Backend> {};
+
+TEST_P(CheckCommand, PrintsTheTotalsOutOfStepAndSaysSoInItsExitStatus) {
+  veltra::test::TestDatabase database(GetParam());
+  veltra::store::DataModule sdata(database.dataFolder());
+  sdata.openCompanyDatabase();
+  veltra::store::writeMainDatabaseSettings(sdata.companyAdo(), database.mainSettings());
+  sdata.openMainDatabase();
+  sdata.markitingAdo().execute(QStringLiteral(
+      R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr", "netbalance") VALUES ('Ali''s "shop"', 5, 0, 5))"));
+  const auto check = [&] {
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.start(kProgram, {QStringLiteral("--check"), QStringLiteral("--data-dir"),
+                             database.dataFolder()});
+    EXPECT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return std::pair{program.exitCode(), program.readAllStandardOutput()};
+  };
+
+  const auto [drifted, listed] = check();
+  EXPECT_EQ(drifted, 1);
+  EXPECT_EQ(listed, QByteArray("Kind\tKey\tName\tTotal\tStored\tRecomputed\tDifference\n"
+                               "party\t1\tAli's \"shop\"\tcr\t5.00\t0.00\t-5.00\n"
+                               "party\t1\tAli's \"shop\"\tnetbalance\t5.00\t0.00\t-5.00\n"));
+
+  sdata.markitingAdo().execute(QStringLiteral(R"(UPDATE "Costumers" SET "cr" = 0, "netbalance" = 0)"));
+  const auto [inStep, nothing] = check();
+  EXPECT_EQ(inStep, 0);
+  EXPECT_EQ(nothing, QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CheckCommand,
+                         testing::ValuesIn(veltra::test::nativeBackends()),
+                         veltra::test::backendTestName);
+
+TEST(Program, RefusesToCheckAFolderWithoutAShopAndMakesNone) {
+  QTemporaryDir folder;
+  QProcess program;
+  program.setProcessEnvironment(withoutDisplay());
+  program.start(kProgram, {QStringLiteral("--check"), QStringLiteral("--data-dir"), folder.path()});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 2);
+  EXPECT_TRUE(program.readAllStandardError().contains(veltra::app::noShopToCheck.toUtf8()));
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 } // namespace

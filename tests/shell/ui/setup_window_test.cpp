@@ -296,7 +296,7 @@ TEST_F(SetupWindowTest, ReportHeadingsShowTheNewCompanyAtOnce) {
   EXPECT_FALSE(lines.contains(u"VeltraSoft"_s));
 }
 
-TEST_F(SetupWindowTest, DatabaseSetupShowsItsSettingsAndKeepsItsOperationsDisabled) {
+TEST_F(SetupWindowTest, DatabaseSetupShowsItsSettingsAndItsOperations) {
   SetupWindow* setup = openSetup();
   ASSERT_NE(setup, nullptr);
   DatabaseSetupWindow* databaseSetup = setup->databaseSetup();
@@ -318,7 +318,7 @@ TEST_F(SetupWindowTest, DatabaseSetupShowsItsSettingsAndKeepsItsOperationsDisabl
     for (const QString& operation : {texts::zeroQuantities, texts::updateQuantities, texts::ok}) {
       QPushButton* found = buttonCaptioned(databaseSetup, operation);
       ASSERT_NE(found, nullptr) << operation.toStdString();
-      EXPECT_FALSE(found->isEnabled()) << operation.toStdString();
+      EXPECT_TRUE(found->isEnabled()) << operation.toStdString();
     }
     choose(databaseSetup, "databasetype", u"PostgreSQL Server Database"_s);
     typeInto(databaseSetup, "server", u"db.shop.lan:5433"_s);
