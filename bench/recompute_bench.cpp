@@ -38,18 +38,21 @@ void itemQuantities(benchmark::State& state) {
 }
 BENCHMARK(itemQuantities)->Name("Recompute/ItemQuantities")->Unit(benchmark::kMillisecond);
 
-// The server form's read: every line table summed by item, whatever its header's state.
+// The server form's read: every line table summed by item, whatever its header's state. The
+// unary plus makes SQLite scan and sort rather than follow the item index through the lines
+// in random order, as the customer sums do.
 void bareItemSums(benchmark::State& state) {
   DataModule& sdata = veltra::bench::generatedShop();
   for (auto _ : state)
     for (const char* table : {"Enventorydetails", "Sales_Detial", "Purchase_Detial",
                               "Sales_Detial_Return", "Purchase_Detial_Return"}) {
-      const char* code = QByteArrayView(table) == "Enventorydetails" ? "Sub_Catatory_id"
-                                                                      : "Sub_Catagory_id";
-      benchmark::DoNotOptimize(sdata.markitingAdo()
-                                   .query(QStringLiteral(R"(SELECT "%1", SUM("Qty") FROM "%2" GROUP BY "%1")")
-                                              .arg(QLatin1String(code), QLatin1String(table)))
-                                   .rowCount());
+      const char* code =
+          QByteArrayView(table) == "Enventorydetails" ? "Sub_Catatory_id" : "Sub_Catagory_id";
+      benchmark::DoNotOptimize(
+          sdata.markitingAdo()
+              .query(QStringLiteral(R"(SELECT +"%1", SUM("Qty") FROM "%2" GROUP BY +"%1")")
+                         .arg(QLatin1String(code), QLatin1String(table)))
+              .rowCount());
     }
 }
 BENCHMARK(bareItemSums)->Name("Recompute/BareSql/ItemSums")->Unit(benchmark::kMillisecond);
