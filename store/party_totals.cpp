@@ -1,6 +1,7 @@
 #include "store/party_totals.h"
 
 #include "store/party_balance.h"
+#include "store/row_locks.h"
 #include "store/transaction.h"
 
 namespace veltra::store {
@@ -47,6 +48,12 @@ RecomputedTotal partyTotals(const Party& party, bool emptyWithoutRows) {
 void recompute(DataModule& sdata, const Party& party, bool emptyWithoutRows) {
   Connection& main = sdata.markitingAdo();
   Transaction transaction(main);
+  // Sign-in rebuilds while other stations post. A posting locks its party before it writes
+  // the ledger, so with every party held first the sums read next count each posting whole
+  // or not at all, and no posting adds to a total the rebuild then overwrites.
+  const QString key = SqlDialect::quote(std::string_view(party.key));
+  lockRows(main, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+                     .arg(key, SqlDialect::quote(std::string_view(party.table))));
   rebuild(main, partyTotals(party, emptyWithoutRows));
   transaction.commit();
 

@@ -1,4 +1,5 @@
 #include "accounts/cash_entries.h"
+#include "store/party_totals.h"
 #include "tests/accounts/cash_shop.h"
 #include "tests/sales/selling_station.h"
 
@@ -90,6 +91,23 @@ TEST_P(ConcurrentCashTest, TwoStationsDeletingOneRowDeleteItOnce) {
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Sales_Transection"), 0);
   EXPECT_EQ(shop.totals("Costumers", "Costumer_id", customer), (QVariantList{0.0, 0.0, 1000.0}));
+}
+
+// A workstation signing in rebuilds the customers' totals from their ledger while another
+// receives: the totals still come out exactly the sums of the ledger.
+TEST_P(ConcurrentCashTest, RebuildingTheTotalsWhileAStationReceivesLosesNothing) {
+  const int customer = shop.addCustomer(QStringLiteral("Ali"));
+  Station receiving(shop.sdata().dataFolder(), receiveFrom(customer));
+  Station rebuilding(shop.sdata().dataFolder(), [](shell::Session& session) {
+    for (int rebuild = 0; rebuild < kReceiptsPerStation; ++rebuild)
+      store::recomputeCustomerTotals(session.sdata());
+  });
+  test::runTogether({&receiving, &rebuilding});
+  EXPECT_DOUBLE_EQ(total(R"(SELECT "cr" FROM "Costumers")"),
+                   total(R"(SELECT SUM("CR") FROM "Sales_Transection")"));
+  EXPECT_DOUBLE_EQ(total(R"(SELECT "dr" FROM "Costumers")"),
+                   total(R"(SELECT SUM("DR") FROM "Sales_Transection")"));
+  EXPECT_EQ(total(R"(SELECT count(*) FROM "Sales_Transection")"), kReceiptsPerStation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConcurrentCashTest, testing::ValuesIn(test::nativeBackends()),
