@@ -155,10 +155,12 @@ void deletePurchaseLine(shell::Session& session, bool confirmed) {
   if (!hasOpenInvoice(session))
     return;
   RecordSet& lines = store::opened(purchaseLines(session.sdata()));
+  // A line still being added is deleted by dropping it; cancelling moves to another line.
+  const bool adding = lines.state() == store::RecordSetState::Inserting;
   if (lines.isEditing())
     lines.cancel();
   store::Transaction transaction(session.sdata().markitingAdo());
-  if (confirmed && !lines.isEmpty())
+  if (confirmed && !adding && !lines.isEmpty())
     lines.remove();
   totalPurchaseLines(session.sdata());
   transaction.commit();

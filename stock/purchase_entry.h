@@ -40,8 +40,9 @@ bool addItemAsPurchaseLine(shell::Session& session);
 bool findItemByBarcode(shell::Session& session, const QString& typed);
 bool findItemByCode(shell::Session& session, const QString& typed);
 
-// Deletes the current line (`confirmed`) or every line, then brings the header totals up to
-// the lines left. "Del One" recomputes the totals even when the user cancels.
+// Deletes the current line (`confirmed`; a line still being added is dropped) or every line,
+// then brings the header totals up to the lines left. "Del One" recomputes the totals even
+// when the user cancels.
 void deletePurchaseLine(shell::Session& session, bool confirmed);
 void deleteAllPurchaseLines(shell::Session& session);
 

@@ -1,3 +1,4 @@
+#include "stock/purchase_entry.h"
 #include "stock/purchase_messages.h"
 #include "stock/purchase_posting.h"
 #include "tests/stock/purchase_shop.h"
@@ -169,6 +170,21 @@ TEST_P(PurchaseRulesTest, FinishingRefusesAnEmptyInvoiceAndLeavesAPostedOneAlone
   shop.setHeader(QStringLiteral("OtherCost"), 10);
   EXPECT_FALSE(finishPurchase(shop.session()));
   EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "costprice" FROM "Purchase_Detial")")), 20);
+}
+
+// "Del One" on a line still being added drops that line: cancelling the insert moves the
+// record set to another line, which must not be the one deleted.
+TEST_P(PurchaseRulesTest, DeletingALineStillBeingAddedDropsOnlyIt) {
+  shop.newInvoice();
+  shop.addLine(1, 1, 20);
+  shop.addLine(1, 2, 20);
+  shop.lines().insert();
+  shop.lines().setValue(QStringLiteral("Sub_Catagory_id"), 1);
+  deletePurchaseLine(shop.session(), true);
+  EXPECT_EQ(shop.count("Purchase_Detial"), 2);
+  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "Total_Amount" FROM "Purchase_Main")")), 60);
+  deletePurchaseLine(shop.session(), true); // a saved line goes
+  EXPECT_EQ(shop.count("Purchase_Detial"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PurchaseRulesTest, testing::ValuesIn(test::nativeBackends()),
