@@ -1,6 +1,7 @@
 #include "stock/item_quantities.h"
 
 #include "stock/item_rules.h"
+#include "store/item_quantity_totals.h"
 #include "store/shared_record_sets.h"
 #include "store/transaction.h"
 
@@ -29,13 +30,6 @@ void rereadItems(store::DataModule& sdata) {
   for (const QString& name : {QStringLiteral("Stock"), store::sharedSets::items2})
     if (store::RecordSet& items = sdata.recordSet(name); items.isOpen())
       items.reopen();
-}
-
-// Σ `Qty` of a line table for the item row being updated.
-QString linesOf(const char* table) {
-  return QStringLiteral(
-             R"((SELECT COALESCE(SUM(d."Qty"), 0) FROM "%1" d WHERE d."Sub_Catagory_id" = "Stock"."Sub_Catagory_id"))")
-      .arg(QLatin1String(table));
 }
 
 } // namespace
@@ -84,14 +78,17 @@ bool updateAllQuantities(store::DataModule& sdata, const Confirm& confirm) {
   items.cancel();
   store::Connection& main = sdata.markitingAdo();
   store::Transaction transaction(main);
-  main.execute(QStringLiteral(
-                   R"(UPDATE "Stock" SET "Qty" = COALESCE("Qty_Enventory", 0) + %1 - %2 + %3 - %4)")
-                   .arg(linesOf("Purchase_Detial"), linesOf("Sales_Detial"),
-                        linesOf("Sales_Detial_Return"), linesOf("Purchase_Detial_Return")));
+  // The opening balance, then every posted movement since but the counts, which the opening
+  // balance holds: the same movements the postings make and the totals check reads.
+  main.execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = COALESCE("Qty_Enventory", 0))"));
+  main.execute(
+      QStringLiteral(R"(UPDATE "Stock" SET "Qty" = COALESCE("Qty_Enventory", 0) + s.moved FROM )"
+                     R"((SELECT code, SUM(moved - counted) AS moved FROM (%1) l GROUP BY code) s )"
+                     R"(WHERE "Stock"."Sub_Catagory_id" = s.code)")
+          .arg(store::mainStockMovements()));
   // The save rule of every row, on the new quantities.
-  main.execute(QStringLiteral(
-      R"(UPDATE "Stock" SET "LesqtyDef" = CASE WHEN COALESCE("LesQty", 0) <= "Qty" THEN 0 )"
-      R"(ELSE COALESCE("LesQty", 0) - "Qty" END WHERE "Sub_Catagory_id" IS NULL OR "Sub_Catagory_id" <> 1)"));
+  main.execute(QStringLiteral(R"(UPDATE "Stock" SET "LesqtyDef" = %1)")
+                   .arg(shortfallSql(QStringLiteral(R"("Qty")"))));
   transaction.commit();
   items.setFilter(QString());
   rereadItems(sdata);

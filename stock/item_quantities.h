@@ -16,8 +16,9 @@ namespace veltra::stock {
 bool transferFromMainItem(store::DataModule& sdata, const Confirm& confirm);
 
 // "Update Qty": sets every item's quantity to its closing quantity over the whole history:
-// `Qty_Enventory` plus purchases and sales returns, less sales and purchase returns. The
-// item filter is cleared.
+// `Qty_Enventory` (the opening balance) plus the posted purchases and sales returns, less
+// the posted sales and purchase returns, free goods included, less what saved transfers
+// keep in the stores. The item filter is cleared.
 bool updateAllQuantities(store::DataModule& sdata, const Confirm& confirm);
 
 // "Delete Item": deletes the current item when its stored quantity is exactly 0.

@@ -17,31 +17,6 @@ QString postedDocuments(const char* header, const char* key, const char* state =
       .arg(QLatin1String(header), QLatin1String(key), QLatin1String(state));
 }
 
-// Every posted movement of the main stock as (code, counted, moved) rows.
-QString mainStockMovements() {
-  return QStringLiteral(
-             R"(SELECT "Sub_Catatory_id" AS code, "Qty" AS counted, "Qty" AS moved )"
-             R"(FROM "Enventorydetails" WHERE +"Enventorymain" IN %1 )"
-             R"(UNION ALL SELECT "Sub_Catagory_id", 0, COALESCE("Qty", 0) + COALESCE("freeqty", 0) )"
-             R"(FROM "Purchase_Detial" WHERE +"Purchase_Main_ID" IN %2 )"
-             R"(UNION ALL SELECT "Sub_Catagory_id", 0, -(COALESCE("Qty", 0) + COALESCE("freeqty", 0)) )"
-             R"(FROM "Sales_Detial" WHERE +"Sales_Main_Id" IN %3 )"
-             R"(UNION ALL SELECT "Sub_Catagory_id", 0, "Qty" )"
-             R"(FROM "Sales_Detial_Return" WHERE +"Sales_Main_Return_Id" IN %4 )"
-             R"(UNION ALL SELECT "Sub_Catagory_id", 0, -"Qty" )"
-             R"(FROM "Purchase_Detial_Return" WHERE +"Purchase_Main_Return_ID" IN %5 )"
-             R"(UNION ALL SELECT d."Sub_Catagory_id", 0, )"
-             R"(CASE WHEN COALESCE(h."Fromid", 0) = 0 THEN -d."Qty" ELSE d."Qty" END )"
-             R"(FROM "Transfer_Details" d JOIN "Transfer_Main" h )"
-             R"(ON h."Transfer_Main_Id" = d."Transfer_Main_Id" WHERE h."Save1" = 1 )"
-             R"(AND (COALESCE(h."Fromid", 0) = 0) <> (COALESCE(h."Branch_ID", 0) = 0))")
-      .arg(postedDocuments("Enventorymain", "Enverntoryid", "save"),
-           postedDocuments("Purchase_Main", "Purchase_Main_Id"),
-           postedDocuments("Sales_Main", "Sales_Main_Id"),
-           postedDocuments("Sales_Main_Return", "Sales_Main_Return_ID"),
-           postedDocuments("Purchase_Main_Return", "Purchase_Main_Return_Id"));
-}
-
 // The net quantity saved transfers moved into each store, per item code: (store, code,
 // moved). A transfer names its source store in `Fromid` and its destination in `Branch_ID`;
 // 0 is the main stock.
@@ -73,31 +48,59 @@ QString missingRowsQuery() {
 }
 
 void addMissingStoreRows(Connection& main) {
-  main.execute(QStringLiteral(
-      R"(INSERT INTO "Branch_stock" ("branchid", "Sub_Catagory_id", "Qty", "Arabic_Name", )"
-      R"("Main_Catagory_id", "Barcode", "Unit_Prince", "wholesaleprice", "Unit_Id") )"
-      R"(SELECT store, code, moved, "Arabic_Name", "Main_Catagory_id", "Barcode", "Unit_Prince", )"
-      R"("wholesaleprice", "Unit_Id" FROM ()") + missingRowsQuery() + QStringLiteral(") missing"));
+  main.execute(
+      QStringLiteral(
+          R"(INSERT INTO "Branch_stock" ("branchid", "Sub_Catagory_id", "Qty", "Arabic_Name", )"
+          R"("Main_Catagory_id", "Barcode", "Unit_Prince", "wholesaleprice", "Unit_Id") )"
+          R"(SELECT store, code, moved, "Arabic_Name", "Main_Catagory_id", "Barcode", "Unit_Prince", )"
+          R"("wholesaleprice", "Unit_Id" FROM ()") +
+      missingRowsQuery() + QStringLiteral(") missing"));
 }
 
 } // namespace
 
+QString mainStockMovements() {
+  return QStringLiteral(
+             R"(SELECT "Sub_Catatory_id" AS code, "Qty" AS counted, "Qty" AS moved )"
+             R"(FROM "Enventorydetails" WHERE +"Enventorymain" IN %1 )"
+             R"(UNION ALL SELECT "Sub_Catagory_id", 0, COALESCE("Qty", 0) + COALESCE("freeqty", 0) )"
+             R"(FROM "Purchase_Detial" WHERE +"Purchase_Main_ID" IN %2 )"
+             R"(UNION ALL SELECT "Sub_Catagory_id", 0, -(COALESCE("Qty", 0) + COALESCE("freeqty", 0)) )"
+             R"(FROM "Sales_Detial" WHERE +"Sales_Main_Id" IN %3 )"
+             R"(UNION ALL SELECT "Sub_Catagory_id", 0, "Qty" )"
+             R"(FROM "Sales_Detial_Return" WHERE +"Sales_Main_Return_Id" IN %4 )"
+             R"(UNION ALL SELECT "Sub_Catagory_id", 0, -"Qty" )"
+             R"(FROM "Purchase_Detial_Return" WHERE +"Purchase_Main_Return_ID" IN %5 )"
+             R"(UNION ALL SELECT d."Sub_Catagory_id", 0, )"
+             R"(CASE WHEN COALESCE(h."Fromid", 0) = 0 THEN -d."Qty" ELSE d."Qty" END )"
+             R"(FROM "Transfer_Details" d JOIN "Transfer_Main" h )"
+             R"(ON h."Transfer_Main_Id" = d."Transfer_Main_Id" WHERE h."Save1" = 1 )"
+             R"(AND (COALESCE(h."Fromid", 0) = 0) <> (COALESCE(h."Branch_ID", 0) = 0))")
+      .arg(postedDocuments("Enventorymain", "Enverntoryid", "save"),
+           postedDocuments("Purchase_Main", "Purchase_Main_Id"),
+           postedDocuments("Sales_Main", "Sales_Main_Id"),
+           postedDocuments("Sales_Main_Return", "Sales_Main_Return_ID"),
+           postedDocuments("Purchase_Main_Return", "Purchase_Main_Return_Id"));
+}
+
 RecomputedTotal itemQuantities() {
   const QString moved = QStringLiteral("COALESCE(s.moved, 0)");
-  return {QStringLiteral("item"),
-          QStringLiteral("Stock"),
-          QStringLiteral("Lineno"),
-          QStringLiteral(R"("Sub_Catagory_id")"),
-          QStringLiteral(R"("Arabic_Name")"),
-          // The first row of each code, found through the code's index.
-          QStringLiteral(R"(SELECT (SELECT MIN(f."Lineno") FROM "Stock" f WHERE f."Sub_Catagory_id" = m.code) AS k, )"
-                         R"(m.counted, m.moved FROM (SELECT code, SUM(counted) AS counted, )"
-                         R"(SUM(moved) AS moved FROM (%1) l GROUP BY code) m)")
-              .arg(mainStockMovements()),
-          {QStringLiteral("counted"), QStringLiteral("moved")},
-          {{QStringLiteral("Qty"), moved},
-           {QStringLiteral("Qty_Enventory"), QStringLiteral("COALESCE(s.counted, 0)")}},
-          {{QStringLiteral("LesqtyDef"), stock::shortfallSql(moved)}}};
+  return {
+      QStringLiteral("item"),
+      QStringLiteral("Stock"),
+      QStringLiteral("Lineno"),
+      QStringLiteral(R"("Sub_Catagory_id")"),
+      QStringLiteral(R"("Arabic_Name")"),
+      // The first row of each code, found through the code's index.
+      QStringLiteral(
+          R"(SELECT (SELECT MIN(f."Lineno") FROM "Stock" f WHERE f."Sub_Catagory_id" = m.code) AS k, )"
+          R"(m.counted, m.moved FROM (SELECT code, SUM(counted) AS counted, )"
+          R"(SUM(moved) AS moved FROM (%1) l GROUP BY code) m)")
+          .arg(mainStockMovements()),
+      {QStringLiteral("counted"), QStringLiteral("moved")},
+      {{QStringLiteral("Qty"), moved},
+       {QStringLiteral("Qty_Enventory"), QStringLiteral("COALESCE(s.counted, 0)")}},
+      {{QStringLiteral("LesqtyDef"), stock::shortfallSql(moved)}}};
 }
 
 RecomputedTotal storeQuantities() {
@@ -118,10 +121,10 @@ std::vector<Drift> missingStoreRows(Connection& main) {
   const QueryResult rows = main.query(missingRowsQuery());
   std::vector<Drift> drift;
   for (qsizetype i = 0; i < rows.rowCount(); ++i)
-    drift.push_back({QStringLiteral("item"), rows.value(i, 1).toString(),
-                     rows.value(i, 4).toString() + QStringLiteral(" / ") +
-                         rows.value(i, 3).toString(),
-                     QStringLiteral("Qty"), 0, asNumber(rows.value(i, 2))});
+    drift.push_back(
+        {QStringLiteral("item"), rows.value(i, 1).toString(),
+         rows.value(i, 4).toString() + QStringLiteral(" / ") + rows.value(i, 3).toString(),
+         QStringLiteral("Qty"), 0, asNumber(rows.value(i, 2))});
   return drift;
 }
 

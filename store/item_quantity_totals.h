@@ -7,6 +7,12 @@
 
 namespace veltra::store {
 
+// Every posted movement of the main stock, one row per document line, as the columns
+// (code, counted, moved): closed counts are counted and moved; posted purchases, sales and
+// returns move their quantity with its free goods; saved transfers move what left the main
+// stock for a store or came back from one.
+QString mainStockMovements();
+
 // Each item's quantities as the posted documents give them, on the first item row of each
 // code (the row postings write to; further rows of a code hold nothing): `Qty_Enventory` is
 // the sum of the closed counts, `Qty` that plus purchases (with free goods) and sales

@@ -124,24 +124,63 @@ TEST_P(ItemQuantitiesTest, ClosingTheItemsRemovesEveryUnfinishedItemAndClearsThe
   EXPECT_EQ(shop.itemValue(61, "Arabic_Name").toString(), QStringLiteral("item 61"));
 }
 
+// Only what was posted counts, as the postings moved it: free goods with their lines, goods
+// sent to a store out of the main stock; an open document moves nothing.
 TEST_P(ItemQuantitiesTest, UpdatingQuantitiesGivesTheClosingQuantityOfTheWholeHistory) {
   shop.addItem({.code = 70, .quantity = 99.0, .minimum = 20});
   shop.addItem({.code = 1, .quantity = 99.0, .minimum = 20});
   shop.addItem({.code = 71, .quantity = 99.0});
   shop.main().execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty_Enventory" = 5, "LesqtyDef" = 0)"));
-  const auto line = [&](const char* table, int code, double quantity) {
+  // A document of one line: its header (posted or open) and the line.
+  const auto document = [&](const char* header, const char* key, const char* lines,
+                            const char* link, int code, double quantity, double free, int posted) {
+    const QVariant id = shop.main().scalar(
+        QStringLiteral(R"(INSERT INTO "%1" ("Save1") VALUES (:p) RETURNING "%2")")
+            .arg(QLatin1String(header), QLatin1String(key)),
+        {{QStringLiteral("p"), posted}});
+    const bool withFree =
+        QByteArrayView(lines) == "Purchase_Detial" || QByteArrayView(lines) == "Sales_Detial";
     shop.main().execute(
-        QStringLiteral(R"(INSERT INTO "%1" ("Sub_Catagory_id", "Qty") VALUES (:c, :q))")
-            .arg(QLatin1String(table)),
-        {{QStringLiteral("c"), code}, {QStringLiteral("q"), quantity}});
+        QStringLiteral(
+            R"(INSERT INTO "%1" ("%2", "Sub_Catagory_id", "Qty"%3) VALUES (:h, :c, :q%4))")
+            .arg(QLatin1String(lines), QLatin1String(link),
+                 withFree ? QStringLiteral(R"(, "freeqty")") : QString(),
+                 withFree ? QStringLiteral(", :f") : QString()),
+        {{QStringLiteral("h"), id},
+         {QStringLiteral("c"), code},
+         {QStringLiteral("q"), quantity},
+         {QStringLiteral("f"), free}});
+  };
+  const auto purchase = [&](int code, double quantity, double free, int posted) {
+    document("Purchase_Main", "Purchase_Main_Id", "Purchase_Detial", "Purchase_Main_ID", code,
+             quantity, free, posted);
+  };
+  const auto sale = [&](int code, double quantity, double free, int posted) {
+    document("Sales_Main", "Sales_Main_Id", "Sales_Detial", "Sales_Main_Id", code, quantity, free,
+             posted);
   };
   for (int code : {70, 1}) {
-    line("Purchase_Detial", code, 10);
-    line("Purchase_Detial", code, 3);
-    line("Sales_Detial", code, 4);
-    line("Sales_Detial", code, 2);
-    line("Sales_Detial_Return", code, 1);
-    line("Purchase_Detial_Return", code, 2);
+    purchase(code, 10, 0, 1);
+    purchase(code, 3, 1, 1);
+    purchase(code, 50, 0, 0); // open: moves nothing
+    sale(code, 4, 0, 1);
+    sale(code, 2, 1, 1);
+    sale(code, 30, 0, 0); // open: moves nothing
+    document("Sales_Main_Return", "Sales_Main_Return_ID", "Sales_Detial_Return",
+             "Sales_Main_Return_Id", code, 1, 0, 1);
+    document("Purchase_Main_Return", "Purchase_Main_Return_Id", "Purchase_Detial_Return",
+             "Purchase_Main_Return_ID", code, 2, 0, 1);
+    // Two units sent to store 3 out of the main stock, and one of them brought back.
+    document("Transfer_Main", "Transfer_Main_Id", "Transfer_Details", "Transfer_Main_Id", code, 2,
+             0, 1);
+    shop.main().execute(QStringLiteral(
+        R"(UPDATE "Transfer_Main" SET "Fromid" = 0, "Branch_ID" = 3 WHERE "Transfer_Main_Id" = )"
+        R"((SELECT MAX("Transfer_Main_Id") FROM "Transfer_Main"))"));
+    document("Transfer_Main", "Transfer_Main_Id", "Transfer_Details", "Transfer_Main_Id", code, 1,
+             0, 1);
+    shop.main().execute(QStringLiteral(
+        R"(UPDATE "Transfer_Main" SET "Fromid" = 3, "Branch_ID" = 0 WHERE "Transfer_Main_Id" = )"
+        R"((SELECT MAX("Transfer_Main_Id") FROM "Transfer_Main"))"));
   }
   shop.items().open();
   answer.ok = false;
@@ -150,13 +189,14 @@ TEST_P(ItemQuantitiesTest, UpdatingQuantitiesGivesTheClosingQuantityOfTheWholeHi
   answer.ok = true;
   EXPECT_TRUE(updateAllQuantities(shop.sdata(), answer.confirm()));
 
-  EXPECT_EQ(shop.quantityOf(70), 11);
-  EXPECT_EQ(shop.itemValue(70, "LesqtyDef").toDouble(), 9);
-  EXPECT_EQ(shop.quantityOf(1), 11);
+  // 5 + (10 + 3 + 1) - (4 + 2 + 1) + 1 - 2 - 2 + 1
+  EXPECT_EQ(shop.quantityOf(70), 10);
+  EXPECT_EQ(shop.itemValue(70, "LesqtyDef").toDouble(), 10);
+  EXPECT_EQ(shop.quantityOf(1), 10);
   EXPECT_EQ(shop.itemValue(1, "LesqtyDef").toDouble(), 0); // item 1 keeps its shortfall
   EXPECT_EQ(shop.quantityOf(71), 5);
   ASSERT_TRUE(shop.items().locate(QStringLiteral("Sub_Catagory_id"), 70));
-  EXPECT_EQ(shop.items().number(u"Qty"), 11);
+  EXPECT_EQ(shop.items().number(u"Qty"), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ItemQuantitiesTest, testing::ValuesIn(test::nativeBackends()),
