@@ -57,4 +57,22 @@ QString itemInStoresFilter(int code) {
   return QStringLiteral("Sub_catagory_id =") + QString::number(code);
 }
 
+std::vector<std::pair<int, QString>> storesByNumber(store::Connection& main) {
+  const store::QueryResult rows =
+      main.query(QStringLiteral(R"(SELECT "Brachid", "name" FROM "Branch" ORDER BY "Brachid")"));
+  std::vector<std::pair<int, QString>> stores;
+  for (qsizetype i = 0; i < rows.rowCount(); ++i)
+    stores.emplace_back(rows.value(i, 0).toInt(), rows.value(i, 1).toString());
+  return stores;
+}
+
+std::optional<QString> storeName(store::Connection& main, int store) {
+  const store::QueryResult found =
+      main.query(QStringLiteral(R"(SELECT "name" FROM "Branch" WHERE "Brachid" = :id)"),
+                 {{QStringLiteral("id"), store}});
+  if (found.isEmpty())
+    return std::nullopt;
+  return found.value(0, 0).toString();
+}
+
 } // namespace veltra::stock

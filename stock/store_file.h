@@ -3,6 +3,10 @@
 #include "stock/stock_messages.h"
 #include "store/data_module.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace veltra::stock {
 
 // The operations of the "Store File" window on the shared store list (`Branch`) and store
@@ -21,6 +25,12 @@ void addStore(store::DataModule& sdata, const QString& name);
 // "&Delete": once `confirm` agrees, deletes the current store. Refuses a store that still
 // holds rows, whatever their quantities; false when the user cancels or there is none.
 bool deleteStore(store::DataModule& sdata, const Confirm& confirm);
+
+// The stores as (number, name), in number order, read afresh: another workstation may have
+// added one.
+std::vector<std::pair<int, QString>> storesByNumber(store::Connection& main);
+// The name of the store with the number; none when there is no such store.
+std::optional<QString> storeName(store::Connection& main, int store);
 
 // The rows of one store, those whose name holds `typedName` when it is not empty.
 QString storeRowsFilter(int store, const QString& typedName = {});

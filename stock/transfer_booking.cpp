@@ -1,6 +1,7 @@
 #include "stock/transfer_booking.h"
 
 #include "posting/document_posting.h"
+#include "stock/store_file.h"
 #include "stock/transfer_messages.h"
 #include "stock/transfer_record_sets.h"
 #include "store/field.h"
@@ -26,15 +27,11 @@ posting::Document transferDocument(int transfer) {
 }
 
 // The store's name; refuses a store not chosen or no longer there.
-QString storeName(Connection& main, int store) {
-  if (store <= 0)
+QString chosenStoreName(Connection& main, int store) {
+  const std::optional<QString> name = store > 0 ? storeName(main, store) : std::nullopt;
+  if (!name)
     throw store::Refusal(messages::selectStoreFirst);
-  const QueryResult found =
-      main.query(QStringLiteral(R"(SELECT "name" FROM "Branch" WHERE "Brachid" = :id)"),
-                 {{QStringLiteral("id"), store}});
-  if (found.isEmpty())
-    throw store::Refusal(messages::selectStoreFirst);
-  return found.value(0, 0).toString();
+  return *name;
 }
 
 // The header columns naming where the goods leave from and go to (0 and no name: the main
@@ -42,8 +39,8 @@ QString storeName(Connection& main, int store) {
 store::SqlParameters routeColumns(Connection& main, const TransferRoute& route) {
   const int from = takesFromStore(route.kind) ? route.from : 0;
   const int to = bringsToStore(route.kind) ? route.to : 0;
-  const QString fromName = takesFromStore(route.kind) ? storeName(main, from) : QString();
-  const QString toName = bringsToStore(route.kind) ? storeName(main, to) : QString();
+  const QString fromName = takesFromStore(route.kind) ? chosenStoreName(main, from) : QString();
+  const QString toName = bringsToStore(route.kind) ? chosenStoreName(main, to) : QString();
   if (from && from == to)
     throw store::Refusal(messages::sameStores);
   return {{QStringLiteral("Fromid"), from},

@@ -70,12 +70,7 @@ bool transferIsSaved(store::DataModule& sdata) {
 void startTransfer(shell::Session& session, int toStore) {
   store::DataModule& sdata = session.sdata();
   const QString name =
-      toStore > 0
-          ? sdata.markitingAdo()
-                .scalar(QStringLiteral(R"(SELECT "name" FROM "Branch" WHERE "Brachid" = :id)"),
-                        {{QStringLiteral("id"), toStore}})
-                .toString()
-          : QString();
+      toStore > 0 ? storeName(sdata.markitingAdo(), toStore).value_or(QString()) : QString();
   store::RecordSet& headers = transferHeaders(sdata);
   headers.insert();
   headers.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/guarded_command.h"
 #include "shell/ui/messages.h"
+#include "stock/store_file.h"
 #include "stock/transfer_entry.h"
 #include "stock/transfer_messages.h"
 #include "stock/transfer_record_sets.h"
@@ -215,17 +216,16 @@ void TransferWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
-// The store lists, read again: another workstation may have added a store.
+// The store lists, read again.
 void TransferWindow::loadStores() {
   accounts::runGuarded(this, [this] {
-    const store::QueryResult rows = session_.sdata().markitingAdo().query(
-        QStringLiteral(R"(SELECT "Brachid", "name" FROM "Branch" ORDER BY "Brachid")"));
+    const auto stores = storesByNumber(session_.sdata().markitingAdo());
     for (QComboBox* box : {from_, to_}) {
       const int chosen = storeOf(box);
       const QSignalBlocker quiet(box);
       box->clear();
-      for (qsizetype i = 0; i < rows.rowCount(); ++i)
-        box->addItem(rows.value(i, 1).toString(), rows.value(i, 0));
+      for (const auto& [number, name] : stores)
+        box->addItem(name, number);
       box->setCurrentIndex(box->findData(chosen));
     }
   });
