@@ -233,12 +233,7 @@ QWidget* SalesWindow::buildButtons() {
   addButton(later, texts::createNewItem, &SalesWindow::createNewItem);
   addButton(later, texts::stockList, &SalesWindow::showStockList);
   addButton(later, texts::history, &SalesWindow::showHistory);
-  connect(addButton(later, QStringLiteral("Stores Qty"), nullptr), &QPushButton::clicked, this,
-          [this] {
-            if (!lines_.isEmpty())
-              Q_EMIT storesQuantityWanted(lines_.integer(u"Sub_Catagory_id"));
-          });
-  buttons_[QStringLiteral("Stores Qty")]->setEnabled(true);
+  addButton(later, QStringLiteral("Stores Qty"), &SalesWindow::showStoresQuantity);
   addButton(later, texts::invoiceType, &SalesWindow::chooseInvoiceType);
   addButton(later, texts::exportLines, &SalesWindow::exportLines);
   addButton(later, texts::pdf, &SalesWindow::saveInvoicePdf);
@@ -508,6 +503,11 @@ bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget == grid_ || grid_->isAncestorOf(widget))
     return lineGridKey(key->key(), key->modifiers());
   return QWidget::eventFilter(watched, event);
+}
+
+void SalesWindow::showStoresQuantity() {
+  if (!lines_.isEmpty())
+    Q_EMIT storesQuantityWanted(lines_.integer(u"Sub_Catagory_id"));
 }
 
 void SalesWindow::showHistory() {

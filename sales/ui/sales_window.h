@@ -65,6 +65,7 @@ public:
   // "F4: History" (F4 in the line grid): the current line's item bought and sold to this
   // customer, for users who may see purchase prices.
   void showHistory();
+  void showStoresQuantity();
   // "Invoice Type": the layout invoices print on, in "InvoiceType".
   void chooseInvoiceType();
   // "Stock List": the item search, whose chosen item comes back through addItemAsLine().
