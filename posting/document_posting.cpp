@@ -5,6 +5,7 @@
 #include "stock/count_closing.h"
 #include "stock/item_rules.h"
 #include "store/errors.h"
+#include "store/parameter_list.h"
 #include "store/row_insert.h"
 #include "store/row_locks.h"
 #include "store/schema/schema.h"
@@ -30,17 +31,6 @@ std::optional<PartyKind> partyKindOf(const QString& table) {
     if (accounts::partyTable(kind) == table)
       return kind;
   return std::nullopt;
-}
-
-// ":p0, :p1, ..." for the values, added to `parameters`.
-QString placeholders(const std::vector<QVariant>& values, store::SqlParameters& parameters) {
-  QStringList names;
-  for (const QVariant& value : values) {
-    const QString name = QStringLiteral("p%1").arg(names.size());
-    names << QLatin1Char(':') + name;
-    parameters.insert(name, value);
-  }
-  return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -131,7 +121,8 @@ store::QueryResult DocumentPosting::lockRows(const QString& table, const QString
     quoted << SqlDialect::quote(column);
   return main_.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4) ORDER BY %3%5")
                          .arg(quoted.join(QStringLiteral(", ")), SqlDialect::quote(table),
-                              SqlDialect::quote(key), placeholders(keys, parameters),
+                              SqlDialect::quote(key),
+                              store::parameterList(QStringLiteral("p"), keys, parameters),
                               store::lockingClause(main_)),
                      parameters);
 }
@@ -224,7 +215,7 @@ void DocumentPosting::reverseRecorded() {
       main_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
                         .arg(SqlDialect::quote(definition->name),
                              SqlDialect::quote(definition->primaryKey()->name),
-                             placeholders(chunk, parameters)),
+                             store::parameterList(QStringLiteral("p"), chunk, parameters)),
                     parameters);
     }
   }

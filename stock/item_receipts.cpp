@@ -1,6 +1,7 @@
 #include "stock/item_receipts.h"
 
 #include "stock/item_rules.h"
+#include "store/parameter_list.h"
 #include "store/row_locks.h"
 #include "store/schema/schema.h"
 
@@ -137,21 +138,16 @@ StoredValues lockInCodeOrder(store::Connection& main, const std::vector<ItemRece
   for (const ItemReceipt& line : lines)
     distinct.insert(line.code);
   store::SqlParameters parameters;
-  QStringList codes;
-  for (int code : distinct) {
-    const QString name = QStringLiteral("c%1").arg(codes.size());
-    codes << QLatin1Char(':') + name;
-    parameters.insert(name, code);
-  }
+  const QString codes = store::parameterList(QStringLiteral("c"), distinct, parameters);
   QStringList columns{QStringLiteral(R"("Sub_Catagory_id")")};
   for (const CarriedColumn& column : kCarriedColumns)
     columns << store::SqlDialect::quote(std::string_view(column.name));
-  const store::QueryResult rows = main.query(
-      QStringLiteral(R"(SELECT %1 FROM "Stock" WHERE "Sub_Catagory_id" IN (%2) )"
-                     R"(ORDER BY "Sub_Catagory_id", "Lineno")")
-              .arg(columns.join(QStringLiteral(", ")), codes.join(QStringLiteral(", "))) +
-          store::lockingClause(main),
-      parameters);
+  const store::QueryResult rows =
+      main.query(QStringLiteral(R"(SELECT %1 FROM "Stock" WHERE "Sub_Catagory_id" IN (%2) )"
+                                R"(ORDER BY "Sub_Catagory_id", "Lineno")")
+                         .arg(columns.join(QStringLiteral(", ")), codes) +
+                     store::lockingClause(main),
+                 parameters);
   StoredValues stored;
   for (qsizetype row = 0; row < rows.rowCount(); ++row) {
     const auto [values, first] = stored.try_emplace(rows.value(row, 0).toInt());

@@ -2,24 +2,12 @@
 
 #include "stock/item_rules.h"
 #include "store/field.h"
+#include "store/parameter_list.h"
 #include "store/row_locks.h"
 
 namespace veltra::stock {
 
 namespace {
-
-// ":<prefix>0, :<prefix>1, ..." for the values, added to `parameters`.
-template <typename Values>
-QString placeholders(const QString& prefix, const Values& values,
-                     store::SqlParameters& parameters) {
-  QStringList names;
-  for (const auto& value : values) {
-    const QString name = prefix + QString::number(names.size());
-    names << QLatin1Char(':') + name;
-    parameters.insert(name, value);
-  }
-  return names.join(QStringLiteral(", "));
-}
 
 // Adds the deltas (SQL `CASE` on `key`) to the rows `where` selects; returns those rows.
 std::vector<StoreRowChange> addByCase(store::Connection& main, const QString& key,
@@ -56,7 +44,7 @@ void lockItemsAndStoreRows(store::Connection& main, const std::set<int>& codes,
   if (codes.empty())
     return;
   store::SqlParameters parameters;
-  const QString codeList = placeholders(QStringLiteral("c"), codes, parameters);
+  const QString codeList = store::parameterList(QStringLiteral("c"), codes, parameters);
   store::lockRows(main,
                   QStringLiteral(R"(SELECT "Lineno" FROM "Stock" WHERE "Sub_Catagory_id" IN (%1) )"
                                  R"(ORDER BY "Sub_Catagory_id", "Lineno")")
@@ -64,7 +52,7 @@ void lockItemsAndStoreRows(store::Connection& main, const std::set<int>& codes,
                   parameters);
   if (stores.empty())
     return;
-  const QString storeList = placeholders(QStringLiteral("s"), stores, parameters);
+  const QString storeList = store::parameterList(QStringLiteral("s"), stores, parameters);
   store::lockRows(
       main,
       QStringLiteral(R"(SELECT "Lineno" FROM "Branch_stock" WHERE "Sub_Catagory_id" IN (%1) )"

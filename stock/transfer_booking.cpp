@@ -5,6 +5,7 @@
 #include "stock/transfer_messages.h"
 #include "stock/transfer_record_sets.h"
 #include "store/field.h"
+#include "store/parameter_list.h"
 
 #include <set>
 
@@ -80,17 +81,15 @@ std::map<int, ItemMove> movesOf(Connection& main, int transfer) {
 // list has none.
 std::map<int, QVariant> itemBarcodes(Connection& main, const std::map<int, ItemMove>& moves) {
   store::SqlParameters parameters;
-  QStringList codes;
-  for (const auto& [code, move] : moves) {
-    const QString name = QStringLiteral("c%1").arg(codes.size());
-    codes << QLatin1Char(':') + name;
-    parameters.insert(name, code);
-  }
+  std::vector<int> codes;
+  for (const auto& [code, move] : moves)
+    codes.push_back(code);
+  const QString codeList = store::parameterList(QStringLiteral("c"), codes, parameters);
   const QueryResult rows = main.query(
       QStringLiteral(R"(SELECT "Sub_Catagory_id", "Barcode" FROM "Stock" WHERE "Lineno" IN )"
                      R"((SELECT MIN("Lineno") FROM "Stock" WHERE "Sub_Catagory_id" IN (%1) )"
                      R"(GROUP BY "Sub_Catagory_id"))")
-          .arg(codes.join(QStringLiteral(", "))),
+          .arg(codeList),
       parameters);
   std::map<int, QVariant> barcodes;
   for (qsizetype i = 0; i < rows.rowCount(); ++i)
