@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/choice.h"
 #include "store/connection.h"
 
 #include <QString>
@@ -8,11 +9,7 @@
 
 namespace veltra::accounts {
 
-// One entry of a drop-down that stores a code and shows a name.
-struct Choice {
-  int id = 0;
-  QString name;
-};
+using store::Choice;
 
 // The drop-downs of the party and cash windows, in code order.
 std::vector<Choice> areaChoices(store::Connection& main);

@@ -1,7 +1,7 @@
 #include "accounts/customer_balance_report.h"
 
+#include "accounts/party_totals.h"
 #include "reports/report_blocks.h"
-#include "store/party_totals.h"
 
 namespace veltra::accounts {
 

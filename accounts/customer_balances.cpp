@@ -1,6 +1,6 @@
 #include "accounts/customer_balances.h"
 
-#include "store/party_totals.h"
+#include "accounts/party_totals.h"
 
 namespace veltra::accounts {
 

@@ -1,6 +1,6 @@
 #include "accounts/party_ledger.h"
 
-#include "store/party_balance.h"
+#include "accounts/party_balance.h"
 #include "store/row_insert.h"
 #include "store/schema/schema.h"
 

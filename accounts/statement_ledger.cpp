@@ -1,7 +1,7 @@
 #include "accounts/statement_ledger.h"
 
+#include "accounts/party_balance.h"
 #include "store/field.h"
-#include "store/party_balance.h"
 
 namespace veltra::accounts {
 

@@ -1,8 +1,8 @@
 #include "accounts/statement_lists.h"
 
+#include "accounts/party_balance.h"
 #include "accounts/statement_heading.h"
 #include "reports/report_blocks.h"
-#include "store/party_balance.h"
 
 namespace veltra::accounts {
 

@@ -1,8 +1,9 @@
 #include "app/check_command.h"
 
 #include "demo/demo_shop.h"
+#include "maintenance/totals_check.h"
+#include "session/first_user.h"
 #include "store/errors.h"
-#include "store/totals_check.h"
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ int checkTotalsCommand(const QString& folder) {
   try {
     store::DataModule sdata(folder);
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
     const std::vector<store::Drift> drift = store::checkTotals(sdata);
     if (drift.empty())
       return 0;

@@ -1,20 +1,22 @@
 #include "accounts/ui/account_windows.h"
 #include "app/check_command.h"
-#include "app/record_rules.h"
+#include "cash/ui/cash_windows.h"
 #include "demo/demo_shop.h"
-#include "reports/ui/sales_graph_window.h"
+#include "inventory/ui/count_windows.h"
+#include "inventory/ui/store_windows.h"
+#include "purchasing/ui/purchase_windows.h"
+#include "sales/ui/sales_graph_window.h"
 #include "sales/ui/sales_windows.h"
+#include "shell/record_rules.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/messages.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
-#include "stock/ui/count_windows.h"
-#include "stock/ui/purchase_windows.h"
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/local_time_zone.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -126,6 +128,8 @@ int main(int argc, char* argv[]) {
   sales::ui::registerSalesWindows(registry, window, session);
   stock::ui::registerPurchaseWindows(registry, window, session);
   stock::ui::registerCountWindows(registry, window, session);
+  stock::ui::registerStoreWindows(registry, window, session);
+  accounts::registerCashWindows(registry, session);
   reports::ui::registerReportWindows(registry, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));

@@ -4,8 +4,9 @@
 // the generated shop (SQLite, full durability). The closing is wanted within 1 s.
 #include "generated_database.h"
 
-#include "stock/inventory_count.h"
-#include "stock/inventory_count_record_sets.h"
+#include "inventory/inventory_count.h"
+#include "inventory/inventory_count_record_sets.h"
+#include "session/first_user.h"
 #include "stock/item_rules.h"
 #include "store/data_module.h"
 #include "store/transaction.h"
@@ -41,7 +42,7 @@ struct CountingShop {
                   QDir(folder.path()).filePath(file));
     sdata = std::make_unique<veltra::store::DataModule>(folder.path());
     sdata->openCompanyDatabase();
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     veltra::stock::installItemRules(*sdata);
     veltra::stock::installInventoryCountRules(*sdata);
     veltra::stock::prepareCountWindow(*sdata);

@@ -2,6 +2,7 @@
 #include "bench/generated_database.h"
 
 #include "bench/shop_history.h"
+#include "session/first_user.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/schema/schema.h"
@@ -77,7 +78,7 @@ void generate(const QString& folder, const GeneratedCounts& counts) {
   {
     store::DataModule sdata(folder);
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
   }
   const QString mainFile = QDir(folder).filePath(store::DataModule::mainFileName);
   {
@@ -190,7 +191,7 @@ store::DataModule& generatedShop() {
   static store::DataModule* sdata = [] {
     auto* module = new store::DataModule(GeneratedDatabase::instance().dataFolder());
     module->openCompanyDatabase();
-    module->openMainDatabase();
+    veltra::shell::openMainDatabase(*module);
     return module;
   }();
   return *sdata;
@@ -207,7 +208,7 @@ std::unique_ptr<store::DataModule> openWritableCopy() {
   Q_UNUSED(copied);
   auto sdata = std::make_unique<store::DataModule>(folder.path());
   sdata->openCompanyDatabase();
-  sdata->openMainDatabase();
+  veltra::shell::openMainDatabase(*sdata);
   return sdata;
 }
 

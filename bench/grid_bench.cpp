@@ -4,7 +4,7 @@
 #include "generated_database.h"
 
 #include "store/data_module.h"
-#include "store/ui/record_set_model.h"
+#include "widgets/record_set_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 #include "generated_database.h"
 
 #include "reports/report_filler.h"
+#include "session/first_user.h"
 #include "stock/item_filters.h"
 #include "stock/item_flow_messages.h"
 #include "stock/item_flow_report.h"
@@ -83,7 +84,7 @@ struct FlowShop {
                   QDir(folder.path()).filePath(file));
     sdata = std::make_unique<veltra::store::DataModule>(folder.path());
     sdata->openCompanyDatabase();
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     item = GeneratedDatabase::instance().itemCode(7);
     addMovements();
   }

@@ -10,18 +10,19 @@
 // user, password), filled with a shop of the same size.
 #include "generated_database.h"
 
-#include "accounts/cash_entries.h"
 #include "accounts/party_ledger.h"
+#include "cash/cash_entries.h"
+#include "purchasing/purchase_entry.h"
+#include "purchasing/purchase_posting.h"
+#include "purchasing/purchase_record_sets.h"
+#include "purchasing/purchase_rules.h"
 #include "sales/invoice_entry.h"
 #include "sales/pos_posting.h"
 #include "sales/pos_sale.h"
 #include "sales/sales_posting.h"
 #include "sales/sales_rules.h"
+#include "session/first_user.h"
 #include "stock/item_rules.h"
-#include "stock/purchase_entry.h"
-#include "stock/purchase_posting.h"
-#include "stock/purchase_record_sets.h"
-#include "stock/purchase_rules.h"
 #include "store/data_module.h"
 #include "store/sql_dialect.h"
 #include "store/transaction.h"
@@ -100,7 +101,7 @@ struct PostingShop {
     sdata->openCompanyDatabase();
     if (engine == Engine::PostgreSql)
       pointAtServer();
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     if (engine == Engine::PostgreSql)
       fillServerShop(sdata->markitingAdo());
     session = std::make_unique<veltra::shell::Session>(*sdata);

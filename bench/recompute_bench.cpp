@@ -2,10 +2,10 @@
 // grouped read it cannot do without.
 #include "bench/generated_database.h"
 
+#include "accounts/party_totals.h"
+#include "maintenance/totals_check.h"
+#include "stock/item_quantity_totals.h"
 #include "store/data_module.h"
-#include "store/item_quantity_totals.h"
-#include "store/party_totals.h"
-#include "store/totals_check.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,8 @@
 #include "sales/invoice_entry.h"
 #include "sales/item_search.h"
 #include "sales/sales_rules.h"
-#include "shell/session.h"
+#include "session/first_user.h"
+#include "session/session.h"
 #include "stock/item_rules.h"
 #include "store/data_module.h"
 
@@ -30,7 +31,7 @@ DataModule& readOnlyShop() {
   static DataModule* sdata = [] {
     auto* module = new DataModule(GeneratedDatabase::instance().dataFolder());
     module->openCompanyDatabase();
-    module->openMainDatabase();
+    veltra::shell::openMainDatabase(*module);
     return module;
   }();
   return *sdata;
@@ -71,7 +72,7 @@ struct WritableShop {
       QFile::copy(source.filePath(file), QDir(folder.path()).filePath(file));
     sdata = std::make_unique<DataModule>(folder.path());
     sdata->openCompanyDatabase();
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<veltra::shell::Session>(*sdata);
     session->users().open();
     session->signedIn(QStringLiteral("Veltra Admin"), session->users().integer(u"User_Id"), 0);

@@ -2,9 +2,9 @@
 // windows), beside the bare grouped read of the ledgers that the party totals rebuild needs.
 #include "generated_database.h"
 
+#include "accounts/party_totals.h"
 #include "shell/sign_in.h"
 #include "store/data_module.h"
-#include "store/party_totals.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,6 +12,7 @@
 #include "bench/query_reading.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
+#include "session/first_user.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,7 +45,7 @@ struct StatementShop {
                   QDir(folder.path()).filePath(file));
     sdata = std::make_unique<store::DataModule>(folder.path());
     sdata->openCompanyDatabase();
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     sdata->markitingAdo().execute(
         QStringLiteral(
             R"(UPDATE "Sales_Transection" SET "Costumer_id" = :busy WHERE "Lineno" % 20 = 0)"),

@@ -1,4 +1,5 @@
 // Opening data folders and writing rows on the embedded database.
+#include "session/first_user.h"
 #include "store/data_module.h"
 #include "store/transaction.h"
 
@@ -12,7 +13,7 @@ using veltra::store::DataModule;
 
 void openDataFolder(DataModule& sdata) {
   sdata.openCompanyDatabase();
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
 }
 
 // A new shop: both databases, every table, the settings row and the first user.

@@ -2,7 +2,8 @@
 // from one store to another, on a new SQLite shop of 10,000 items that the first store holds
 // and the second holds half of; each line an item of its own, so that the second store gets
 // new rows for the rest.
-#include "stock/transfer_booking.h"
+#include "inventory/transfer_booking.h"
+#include "session/first_user.h"
 #include "store/data_module.h"
 #include "store/transaction.h"
 
@@ -56,7 +57,7 @@ void bookTransfers(benchmark::State& state, TransferKind kind) {
   QTemporaryDir folder;
   veltra::store::DataModule sdata(folder.path());
   sdata.openCompanyDatabase();
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
   Connection& main = sdata.markitingAdo();
   fillShop(main);
   const int lines = int(state.range(0));

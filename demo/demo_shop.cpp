@@ -1,8 +1,10 @@
 #include "demo/demo_shop.h"
 
-#include "app/record_rules.h"
+#include "shell/record_rules.h"
 
-#include "accounts/cash_entries.h"
+#include "cash/cash_entries.h"
+#include "purchasing/purchase_posting.h"
+#include "purchasing/purchase_record_sets.h"
 #include "sales/invoice_entry.h"
 #include "sales/pos_posting.h"
 #include "sales/pos_sale.h"
@@ -10,13 +12,12 @@
 #include "sales/sales_return_posting.h"
 #include "sales/sales_return_record_sets.h"
 #include "sales/sales_return_rules.h"
-#include "shell/password.h"
-#include "shell/rights.h"
-#include "shell/session.h"
-#include "shell/users.h"
+#include "session/first_user.h"
+#include "session/password.h"
+#include "session/rights.h"
+#include "session/session.h"
+#include "session/users.h"
 #include "stock/item_rules.h"
-#include "stock/purchase_posting.h"
-#include "stock/purchase_record_sets.h"
 #include "store/data_module.h"
 #include "store/record_set.h"
 
@@ -399,7 +400,7 @@ bool isNewDataFolder(const QString& folder) {
 void makeDemoShop(const QString& folder) {
   store::DataModule sdata(folder);
   sdata.openCompanyDatabase();
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
   store::Connection& main = sdata.markitingAdo();
   if (holdsShop(main))
     throw store::Refusal(shopAlreadyThere);

@@ -1,7 +1,6 @@
 #include "sales/item_search.h"
 
 #include "stock/item_filters.h"
-#include "stock/purchase_entry.h"
 
 namespace veltra::sales {
 
@@ -29,14 +28,6 @@ QString nameStartFilter(const QString& typed, bool partial) {
 
 QString barcodeFilter(const QString& typed) {
   return QStringLiteral("barcode = ") + stock::quoted(typed);
-}
-
-QString itemSalesFilter(int item, const QString& customerTyped) {
-  const QString ofItem = stock::itemHistoryFilter(item);
-  if (customerTyped.isEmpty())
-    return ofItem;
-  return QStringLiteral("Costumer_Name  like ") + stock::quoted(u'*' + customerTyped + u'*') +
-         QStringLiteral(" and ") + ofItem;
 }
 
 } // namespace veltra::sales

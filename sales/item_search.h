@@ -20,8 +20,4 @@ QString nameStartFilter(const QString& typed, bool partial);
 // The barcode box: the item with that barcode.
 QString barcodeFilter(const QString& typed);
 
-// The history window's sales list: the item's sales lines to customers whose name holds the
-// text (every customer for an empty text).
-QString itemSalesFilter(int item, const QString& customerTyped);
-
 } // namespace veltra::sales

@@ -1,12 +1,12 @@
 #include "sales/sales_posting.h"
 
+#include "accounts/party_balance.h"
 #include "posting/document_posting.h"
 #include "sales/sales_invoice_document.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 #include "store/money.h"
-#include "store/party_balance.h"
 
 namespace veltra::sales {
 

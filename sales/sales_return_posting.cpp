@@ -4,7 +4,7 @@
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_record_sets.h"
 #include "sales/sales_rules.h"
-#include "shell/rights.h"
+#include "session/rights.h"
 #include "store/money.h"
 
 namespace veltra::sales {

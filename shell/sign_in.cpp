@@ -1,7 +1,7 @@
 #include "shell/sign_in.h"
 
-#include "shell/password.h"
-#include "store/party_totals.h"
+#include "accounts/party_totals.h"
+#include "session/password.h"
 #include "store/shared_record_sets.h"
 
 #include <QDate>

@@ -6,12 +6,6 @@
 
 namespace veltra::stock {
 
-QString quoted(const QString& text) {
-  QString inner = text;
-  inner.replace(QLatin1Char('\''), QStringLiteral("''"));
-  return QLatin1Char('\'') + inner + QLatin1Char('\'');
-}
-
 QString itemNameFilter(const QString& typed) {
   if (typed.isEmpty())
     return {};
@@ -107,6 +101,16 @@ ItemTotals itemTotals(store::Connection& main, const store::RecordSet& items,
 QString formatTotal(double amount) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   return english.toString(amount == 0 ? 0.0 : amount, 'f', 2);
+}
+
+QString itemHistoryFilter(int item) { return QStringLiteral("SUB_CATAGORY_ID = %1").arg(item); }
+
+QString itemSalesFilter(int item, const QString& customerTyped) {
+  const QString ofItem = itemHistoryFilter(item);
+  if (customerTyped.isEmpty())
+    return ofItem;
+  return QStringLiteral("Costumer_Name  like ") + quoted(u'*' + customerTyped + u'*') +
+         QStringLiteral(" and ") + ofItem;
 }
 
 } // namespace veltra::stock

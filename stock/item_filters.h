@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/connection.h"
+#include "store/filter_expression.h"
 #include "store/record_set.h"
 
 #include <QString>
@@ -12,8 +13,7 @@ namespace veltra::stock {
 // The filters the item windows build from what the user types. A typed text only ever
 // becomes a quoted value of the filter, so that it selects and never changes the condition.
 
-// The text wrapped in single quotes, single quotes inside doubled.
-QString quoted(const QString& text);
+using store::quoted;
 
 // The name box: items whose name holds the text; empty for an empty box (no filter).
 QString itemNameFilter(const QString& typed);
@@ -55,5 +55,11 @@ ItemTotals itemTotals(store::Connection& main, const store::RecordSet& items,
 
 // A total as the windows show it: thousands separated, two decimals ("1,234.50").
 QString formatTotal(double amount);
+
+// The item history's lists: the rows of one item.
+QString itemHistoryFilter(int item);
+// The history window's sales list: the item's sales lines to customers whose name holds the
+// text (every customer for an empty text).
+QString itemSalesFilter(int item, const QString& customerTyped);
 
 } // namespace veltra::stock

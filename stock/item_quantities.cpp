@@ -1,7 +1,7 @@
 #include "stock/item_quantities.h"
 
+#include "stock/item_quantity_totals.h"
 #include "stock/item_rules.h"
-#include "store/item_quantity_totals.h"
 #include "store/shared_record_sets.h"
 #include "store/transaction.h"
 

@@ -1,8 +1,8 @@
 #include "stock/store_file.h"
 
 #include "stock/item_filters.h"
-#include "stock/transfer_messages.h"
-#include "stock/transfer_record_sets.h"
+#include "stock/store_file_messages.h"
+#include "stock/store_record_sets.h"
 
 namespace veltra::stock {
 

@@ -1,7 +1,6 @@
 #include "store/data_module.h"
 
 #include "store/errors.h"
-#include "store/first_user.h"
 #include "store/schema/schema.h"
 #include "store/schema_installer.h"
 #include "store/shared_record_sets.h"
@@ -124,7 +123,6 @@ void DataModule::openMainDatabase() {
     throw ConnectionError(messages::cannotConnect, error.message());
   }
   installSchema(*main, DatabaseRole::Main);
-  ensureFirstUser(*main);
   main_ = std::move(main);
 }
 

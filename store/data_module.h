@@ -36,8 +36,9 @@ public:
   const QueryResult& companyRow();
 
   // Opens the main database of the kind the company row names, bringing its tables up to
-  // date and creating the first user of an empty database. A failure throws ConnectionError
-  // with the message for the user; its detail names the problem.
+  // date. A failure throws ConnectionError with the message for the user; its detail names
+  // the problem. The program opens it through shell::openMainDatabase, which also gives an
+  // empty database its first user.
   void openMainDatabase();
   void closeMainDatabase();
   bool isMainDatabaseOpen() const { return main_ != nullptr; }

@@ -11,6 +11,12 @@
 
 namespace veltra::store {
 
+QString quoted(const QString& text) {
+  QString inner = text;
+  inner.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
 namespace {
 
 using Node = FilterExpression::Node;

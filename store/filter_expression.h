@@ -13,6 +13,11 @@
 
 namespace veltra::store {
 
+// The text as a literal of a filter: wrapped in single quotes, single quotes inside doubled.
+// Text a user types only ever reaches a filter this way, so that it selects and never
+// changes the condition.
+QString quoted(const QString& text);
+
 // A filter text that cannot be read; the message names the fault and where it is.
 class FilterError : public Error {
 public:

@@ -7,7 +7,6 @@ namespace veltra::store::messages {
 
 inline const QString cannotConnect =
     QStringLiteral("Connot Connect to Server Please Check Nerwork Connections");
-inline const QString firstUserName = QStringLiteral("Veltra Admin");
 
 // Backup and restore.
 inline const QString localDrive = QStringLiteral("Local Drive");

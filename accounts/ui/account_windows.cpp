@@ -1,16 +1,15 @@
 #include "accounts/ui/account_windows.h"
 
+#include "accounts/party_totals.h"
 #include "accounts/ui/area_window.h"
 #include "accounts/ui/customer_balances_window.h"
 #include "accounts/ui/customer_statement_window.h"
 #include "accounts/ui/customers_window.h"
 #include "accounts/ui/day_book_window.h"
 #include "accounts/ui/full_statement_window.h"
-#include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/supplier_statement_window.h"
 #include "accounts/ui/suppliers_window.h"
-#include "store/party_totals.h"
 
 namespace veltra::accounts {
 
@@ -18,8 +17,8 @@ namespace {
 
 // The statement menus open on today (the full statement on the last 30 days); the supplier
 // menu rebuilds the supplier totals first; the day book refreshes itself as it shows.
-void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
-                              shell::Session& session) {
+void registerStatementWindows(ui::WindowRegistry& registry,
+                              veltra::ui::CommandPreparations& commands, shell::Session& session) {
   ui::WindowRegistry* windows = &registry;
   shell::Session* signedIn = &session;
   registry.add(CustomerStatementWindow::caption, [signedIn](QWidget* parent) {
@@ -33,16 +32,15 @@ void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& m
   registry.add(DayBookWindow::caption,
                [signedIn](QWidget* parent) { return new DayBookWindow(*signedIn, parent); });
   using shell::CommandId;
-  mainWindow.setPreparation(CommandId::FullStatement, [windows](shell::MainWindow::Opening&) {
+  commands.setPreparation(CommandId::FullStatement, [windows](veltra::ui::Opening&) {
     if (auto* window = windows->window<FullStatementWindow>(FullStatementWindow::caption))
       window->setLastMonth();
   });
-  mainWindow.setPreparation(CommandId::CustomerStatement, [windows](shell::MainWindow::Opening&) {
+  commands.setPreparation(CommandId::CustomerStatement, [windows](veltra::ui::Opening&) {
     if (auto* window = windows->window<CustomerStatementWindow>(CustomerStatementWindow::caption))
       window->periodFields()->setToday();
   });
-  mainWindow.setPreparation(CommandId::SupplierStatement, [windows,
-                                                           signedIn](shell::MainWindow::Opening&) {
+  commands.setPreparation(CommandId::SupplierStatement, [windows, signedIn](veltra::ui::Opening&) {
     store::recomputeSupplierTotals(signedIn->sdata());
     if (auto* window = windows->window<SupplierStatementWindow>(SupplierStatementWindow::caption))
       window->periodFields()->setToday();
@@ -51,7 +49,7 @@ void registerStatementWindows(ui::WindowRegistry& registry, shell::MainWindow& m
 
 } // namespace
 
-void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+void registerAccountWindows(ui::WindowRegistry& registry, veltra::ui::CommandPreparations& commands,
                             shell::Session& session) {
   // The menu commands of these windows only open them; the balance list rebuilds the
   // totals itself each time it shows.
@@ -70,11 +68,7 @@ void registerAccountWindows(ui::WindowRegistry& registry, shell::MainWindow& mai
   registry.add(QStringLiteral("Customers Balancess"), [signedIn](QWidget* parent) {
     return new CustomerBalancesWindow(*signedIn, parent);
   });
-  // The main window's "Cash Transaction" opens it under the right `cash`.
-  registry.add(PaymentsEntryWindow::caption, [windows, signedIn](QWidget* parent) {
-    return new PaymentsEntryWindow(*signedIn, *windows, parent);
-  });
-  registerStatementWindows(registry, mainWindow, session);
+  registerStatementWindows(registry, commands, session);
 }
 
 } // namespace veltra::accounts

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/ui/record_grid.h"
-#include "shell/session.h"
+#include "session/session.h"
+#include "widgets/record_grid.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 #include "accounts/choice_lists.h"
 #include "accounts/customer_balance_report.h"
 #include "accounts/ui/choice_box.h"
-#include "reports/ui/report_preview.h"
-#include "shell/ui/messages.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

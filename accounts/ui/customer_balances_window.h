@@ -1,8 +1,8 @@
 #pragma once
 
 #include "accounts/customer_balances.h"
-#include "accounts/ui/record_grid.h"
-#include "shell/session.h"
+#include "session/session.h"
+#include "widgets/record_grid.h"
 
 #include <QWidget>
 

@@ -3,10 +3,10 @@
 #include "accounts/statement_messages.h"
 #include "accounts/statement_sending.h"
 #include "accounts/ui/choice_box.h"
-#include "accounts/ui/guarded_command.h"
 #include "messaging/whatsapp_queue.h"
-#include "reports/ui/report_preview.h"
-#include "shell/ui/messages.h"
+#include "widgets/guarded_command.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
 
 #include <QComboBox>
 #include <QFormLayout>

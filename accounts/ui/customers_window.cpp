@@ -1,9 +1,10 @@
 #include "accounts/ui/customers_window.h"
 
 #include "accounts/account_messages.h"
+#include "accounts/choice_lists.h"
 #include "accounts/party_accounts.h"
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -87,7 +88,7 @@ void CustomersWindow::buildDetails() {
   addFieldRow(opening, 0, 0, QStringLiteral("Debit"),
               fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
   addFieldRow(opening, 1, 0, QStringLiteral("Credit"),
-              fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
+              fields->wholeNumberEdit(QStringLiteral("Start_balance_cr"), typedOpeningCredit));
   grid->addWidget(openingBalance_, 4, 0, 1, 2);
 
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/ui/party_window_base.h"
-#include "shell/ui/window_registry.h"
+#include "widgets/window_registry.h"
 
 class QGroupBox;
 class QPushButton;

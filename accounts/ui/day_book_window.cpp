@@ -1,8 +1,8 @@
 #include "accounts/ui/day_book_window.h"
 
 #include "accounts/statement_work_table.h"
-#include "accounts/ui/guarded_command.h"
-#include "reports/ui/report_preview.h"
+#include "widgets/guarded_command.h"
+#include "widgets/report_preview.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

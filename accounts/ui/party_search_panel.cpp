@@ -1,7 +1,7 @@
 #include "accounts/ui/party_search_panel.h"
 
-#include "shell/ui/messages.h"
-#include "stock/item_filters.h"
+#include "store/filter_expression.h"
+#include "widgets/messages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -83,7 +83,7 @@ void PartySearchPanel::search(const QString& text) {
   try {
     parties().setFilter(text.isEmpty() ? QString()
                                        : setup_.nameField + QStringLiteral("  like ") +
-                                             stock::quoted(u'*' + text + u'*'));
+                                             store::quoted(u'*' + text + u'*'));
   } catch (const store::Error& error) {
     veltra::ui::showMessage(this, error.message());
   }

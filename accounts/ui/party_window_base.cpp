@@ -1,7 +1,7 @@
 #include "accounts/ui/party_window_base.h"
 
 #include "accounts/party_accounts.h"
-#include "shell/ui/messages.h"
+#include "widgets/messages.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "accounts/party_picker.h"
-#include "accounts/ui/field_editors.h"
-#include "accounts/ui/record_grid.h"
-#include "shell/session.h"
+#include "session/session.h"
+#include "widgets/field_editors.h"
+#include "widgets/record_grid.h"
 
 #include <QWidget>
 

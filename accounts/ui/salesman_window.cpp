@@ -1,8 +1,9 @@
 #include "accounts/ui/salesman_window.h"
 
 #include "accounts/account_messages.h"
+#include "accounts/party_accounts.h"
 #include "accounts/salesman_commissions.h"
-#include "shell/ui/messages.h"
+#include "widgets/messages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -62,7 +63,8 @@ void SalesmanWindow::buildDetails() {
   auto* openingGrid = new QGridLayout(opening);
   addFieldRow(openingGrid, 0, 0, QStringLiteral("Debit"),
               fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
-  QLineEdit* credit = fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit);
+  QLineEdit* credit =
+      fields->wholeNumberEdit(QStringLiteral("Start_balance_cr"), typedOpeningCredit);
   addFieldRow(openingGrid, 1, 0, QStringLiteral("Credit"), credit);
   fields->setNextAfter(credit, saveButton());
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());

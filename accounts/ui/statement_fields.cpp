@@ -3,12 +3,12 @@
 #include "accounts/party_accounts.h"
 #include "accounts/statement_report.h"
 #include "accounts/statement_sending.h"
-#include "accounts/ui/guarded_command.h"
 #include "messaging/whatsapp_queue.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "shell/ui/file_choosers.h"
-#include "shell/ui/messages.h"
+#include "widgets/file_choosers.h"
+#include "widgets/guarded_command.h"
+#include "widgets/messages.h"
 
 #include <QDateEdit>
 #include <QDir>

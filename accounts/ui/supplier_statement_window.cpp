@@ -2,9 +2,9 @@
 
 #include "accounts/statement_lists.h"
 #include "accounts/statement_messages.h"
-#include "accounts/ui/guarded_command.h"
-#include "reports/ui/report_preview.h"
-#include "shell/ui/messages.h"
+#include "widgets/guarded_command.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

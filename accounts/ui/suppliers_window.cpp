@@ -1,9 +1,10 @@
 #include "accounts/ui/suppliers_window.h"
 
 #include "accounts/account_messages.h"
+#include "accounts/choice_lists.h"
 #include "accounts/party_accounts.h"
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
+#include "widgets/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,7 @@ void SuppliersWindow::buildDetails() {
   addFieldRow(opening, 0, 0, QStringLiteral("Debit"),
               fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
   addFieldRow(opening, 1, 0, QStringLiteral("Credit"),
-              fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::OpeningCredit));
+              fields->wholeNumberEdit(QStringLiteral("Start_balance_cr"), typedOpeningCredit));
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());
   auto* running = new QGridLayout(transaction);
   addFieldRow(running, 0, 0, QStringLiteral("Debit"),

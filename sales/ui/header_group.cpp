@@ -3,9 +3,9 @@
 #include "sales/sales_record_sets.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/sales_screen_messages.h"
-#include "shell/ui/messages.h"
-#include "shell/users.h"
-#include "stock/ui/bound_field.h"
+#include "session/users.h"
+#include "widgets/bound_field.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "sales/sales_messages.h"
 #include "sales/sales_posting.h"
 #include "sales/sales_record_sets.h"
-#include "shell/ui/messages.h"
+#include "widgets/messages.h"
 
 namespace veltra::sales::ui {
 

@@ -2,16 +2,15 @@
 
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "reports/ui/report_preview.h"
-#include "reports/ui/report_printing.h"
-#include "reports/ui/spreadsheet_opening.h"
 #include "sales/invoice_entry.h"
 #include "sales/invoice_print.h"
 #include "sales/sales_record_sets.h"
 #include "sales/ui/sales_screen_messages.h"
-#include "shell/ui/file_choosers.h"
-#include "shell/ui/messages.h"
-
+#include "widgets/file_choosers.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
+#include "widgets/report_printing.h"
+#include "widgets/spreadsheet_opening.h"
 
 namespace veltra::sales::ui {
 

@@ -2,10 +2,10 @@
 
 #include "sales/item_search.h"
 #include "sales/ui/sales_screen_messages.h"
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
 #include "stock/item_filters.h"
-#include "store/ui/record_set_model.h"
+#include "widgets/messages.h"
+#include "widgets/record_set_model.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

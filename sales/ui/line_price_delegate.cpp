@@ -1,7 +1,7 @@
 #include "sales/ui/line_price_delegate.h"
 
 #include "store/field.h"
-#include "store/ui/record_set_model.h"
+#include "widgets/record_set_model.h"
 
 namespace veltra::sales::ui {
 

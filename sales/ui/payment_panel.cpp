@@ -3,10 +3,10 @@
 #include "sales/invoice_entry.h"
 #include "sales/sales_record_sets.h"
 #include "sales/ui/sales_screen_messages.h"
-#include "shell/ui/messages.h"
-#include "stock/ui/bound_field.h"
-#include "store/ui/field_box.h"
-#include "store/ui/floating_panel.h"
+#include "widgets/bound_field.h"
+#include "widgets/field_box.h"
+#include "widgets/floating_panel.h"
+#include "widgets/messages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

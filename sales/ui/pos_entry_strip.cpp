@@ -2,10 +2,10 @@
 
 #include "sales/item_search.h"
 #include "sales/ui/pos_texts.h"
-#include "shell/ui/messages.h"
-#include "stock/ui/keyboard.h"
-#include "store/ui/field_box.h"
-#include "store/ui/record_set_model.h"
+#include "widgets/field_box.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
+#include "widgets/record_set_model.h"
 
 #include <QApplication>
 #include <QCheckBox>

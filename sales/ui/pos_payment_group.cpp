@@ -2,11 +2,11 @@
 
 #include "sales/sales_record_sets.h"
 #include "sales/ui/pos_texts.h"
-#include "stock/ui/bound_field.h"
-#include "stock/ui/keyboard.h"
 #include "store/money.h"
-#include "store/ui/field_box.h"
-#include "store/ui/floating_panel.h"
+#include "widgets/bound_field.h"
+#include "widgets/field_box.h"
+#include "widgets/floating_panel.h"
+#include "widgets/keyboard.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "sales/ui/pos_receipt.h"
 
 #include "reports/report_filler.h"
-#include "reports/ui/report_printing.h"
 #include "sales/invoice_print.h"
 #include "sales/sales_record_sets.h"
-#include "shell/main_window_settings.h"
+#include "session/main_window_settings.h"
+#include "widgets/report_printing.h"
 
 namespace veltra::sales::ui {
 

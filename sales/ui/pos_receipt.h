@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sales/invoice_layouts.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace veltra::sales::ui {
 

@@ -1,6 +1,5 @@
 #include "sales/ui/pos_window.h"
 
-#include "accounts/ui/guarded_command.h"
 #include "sales/invoice_entry.h"
 #include "sales/invoice_layouts.h"
 #include "sales/pos_posting.h"
@@ -14,15 +13,16 @@
 #include "sales/ui/pos_texts.h"
 #include "sales/ui/quick_item_tiles.h"
 #include "sales/ui/touch_keyboard.h"
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
-#include "stock/ui/bound_field.h"
-#include "stock/ui/grids.h"
-#include "stock/ui/keyboard.h"
+#include "session/rights.h"
 #include "store/opened_set.h"
-#include "store/ui/field_box.h"
-#include "store/ui/floating_panel.h"
-#include "store/ui/record_set_model.h"
+#include "widgets/bound_field.h"
+#include "widgets/field_box.h"
+#include "widgets/floating_panel.h"
+#include "widgets/grids.h"
+#include "widgets/guarded_command.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
+#include "widgets/record_set_model.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "sales/ui/quick_item_tiles.h"
 
-#include "stock/ui/keyboard.h"
+#include "widgets/keyboard.h"
 
 #include <QGridLayout>
 #include <QPixmap>

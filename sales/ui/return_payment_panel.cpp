@@ -2,8 +2,8 @@
 
 #include "sales/sales_return_record_sets.h"
 #include "sales/ui/sales_return_texts.h"
-#include "stock/ui/bound_field.h"
-#include "store/ui/floating_panel.h"
+#include "widgets/bound_field.h"
+#include "widgets/floating_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

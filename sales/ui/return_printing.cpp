@@ -4,12 +4,12 @@
 #include "messaging/whatsapp_queue.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "reports/ui/report_preview.h"
-#include "reports/ui/report_printing.h"
 #include "sales/sales_return_print.h"
 #include "sales/sales_return_record_sets.h"
-#include "shell/ui/file_choosers.h"
-#include "shell/ui/messages.h"
+#include "widgets/file_choosers.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
+#include "widgets/report_printing.h"
 
 namespace veltra::sales::ui {
 

@@ -4,9 +4,9 @@
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_record_sets.h"
 #include "sales/ui/sales_return_texts.h"
-#include "shell/ui/messages.h"
-#include "stock/ui/grids.h"
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
+#include "widgets/grids.h"
+#include "widgets/messages.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

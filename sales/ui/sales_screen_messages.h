@@ -6,8 +6,6 @@
 namespace veltra::sales::ui::texts {
 
 inline const QString caption = QStringLiteral("VeltraSoft");
-// The item history window.
-inline const QString salesListCaption = QStringLiteral("Sales List");
 inline const QString salesSearchCaption = QStringLiteral("Sales Search");
 inline const QString history = QStringLiteral("F4: History");
 inline const QString invoiceSearchButton = QStringLiteral("Invoics Search");

@@ -5,10 +5,10 @@
 #include "sales/sales_return_messages.h"
 #include "sales/sales_search.h"
 #include "sales/ui/sales_screen_messages.h"
-#include "shell/ui/messages.h"
 #include "store/errors.h"
-#include "store/ui/field_box.h"
-#include "store/ui/record_set_model.h"
+#include "widgets/field_box.h"
+#include "widgets/messages.h"
+#include "widgets/record_set_model.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,6 +1,5 @@
 #include "sales/ui/sales_windows.h"
 
-#include "accounts/ui/guarded_command.h"
 #include "sales/invoice_entry.h"
 #include "sales/pos_sale.h"
 #include "sales/sales_record_sets.h"
@@ -8,7 +7,6 @@
 #include "sales/sales_rules.h"
 #include "sales/ui/pos_texts.h"
 #include "sales/ui/pos_window.h"
-#include "sales/ui/sales_list_window.h"
 #include "sales/ui/sales_return_search_window.h"
 #include "sales/ui/sales_return_texts.h"
 #include "sales/ui/sales_return_window.h"
@@ -16,12 +14,14 @@
 #include "sales/ui/sales_search_window.h"
 #include "sales/ui/sales_window.h"
 #include "sales/ui/update_profit_window.h"
-#include "shell/ui/messages.h"
 #include "stock/item_picker.h"
 #include "stock/ui/item_hand_off.h"
+#include "stock/ui/item_history_window.h"
 #include "stock/ui/item_search_windows.h"
 #include "stock/ui/stock_captions.h"
-#include "stock/ui/store_windows.h"
+#include "stock/ui/stores_window.h"
+#include "widgets/guarded_command.h"
+#include "widgets/messages.h"
 
 namespace veltra::sales::ui {
 
@@ -60,7 +60,8 @@ void showItem(veltra::ui::WindowRegistry& registry, shell::Session& session, int
 }
 
 // The sales return window and its search window.
-void registerSalesReturnWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
+void registerSalesReturnWindows(veltra::ui::WindowRegistry& registry,
+                                veltra::ui::CommandPreparations& commands,
                                 shell::Session& session) {
   registry.add(returnTexts::caption, [&registry, &session](QWidget* main) {
     auto* window = new SalesReturnWindow(session, main);
@@ -77,7 +78,7 @@ void registerSalesReturnWindows(veltra::ui::WindowRegistry& registry, shell::Mai
   });
   registry.add(returnTexts::searchCaption,
                [&session](QWidget* main) { return new SalesReturnSearchWindow(session, main); });
-  mainWindow.setPreparation(shell::CommandId::SalesReturn, [&session](shell::MainWindow::Opening&) {
+  commands.setPreparation(shell::CommandId::SalesReturn, [&session](veltra::ui::Opening&) {
     prepareSalesReturns(session);
     store::RecordSet& items = session.sdata().items();
     if (!items.isOpen())
@@ -113,8 +114,8 @@ void registerPointOfSale(veltra::ui::WindowRegistry& registry, shell::Session& s
 
 } // namespace
 
-void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
-                          shell::Session& session) {
+void registerSalesWindows(veltra::ui::WindowRegistry& registry,
+                          veltra::ui::CommandPreparations& commands, shell::Session& session) {
   registry.add(texts::caption, [&registry, &session](QWidget* main) {
     auto* window = new SalesWindow(session, main);
     // On top of the main window.
@@ -142,10 +143,10 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
         [&registry, &session](int item) { stock::ui::showItemInStores(registry, session, item); });
     QObject::connect(window, &SalesWindow::historyWanted, window,
                      [&registry](int item, const QString& itemName, const QString& salesFilter) {
-                       if (auto* history =
-                               registry.window<SalesListWindow>(texts::salesListCaption)) {
+                       if (auto* history = registry.window<stock::ui::ItemHistoryWindow>(
+                               stock::ui::captions::itemHistory)) {
                          history->showItem(item, itemName, salesFilter);
-                         showAbove(registry, texts::salesListCaption);
+                         showAbove(registry, stock::ui::captions::itemHistory);
                        }
                      });
     QObject::connect(window, &SalesWindow::invoiceSearchWanted, window,
@@ -153,23 +154,20 @@ void registerSalesWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
     return window;
   });
   registerPointOfSale(registry, session);
-  registry.add(texts::salesListCaption,
-               [&session](QWidget* main) { return new SalesListWindow(session, main); });
   registry.add(texts::salesSearchCaption,
                [&session](QWidget* main) { return new SalesSearchWindow(session, main); });
-  mainWindow.setPreparation(shell::CommandId::Sales,
-                            [&session](shell::MainWindow::Opening& opening) {
-                              if (SalesSettings::read(session.sdata()).pointOfSale) {
-                                preparePointOfSale(session);
-                                opening.window = pos_texts::caption;
-                                return;
-                              }
-                              prepareSalesWindow(session);
-                            });
-  registerSalesReturnWindows(registry, mainWindow, session);
+  commands.setPreparation(shell::CommandId::Sales, [&session](veltra::ui::Opening& opening) {
+    if (SalesSettings::read(session.sdata()).pointOfSale) {
+      preparePointOfSale(session);
+      opening.window = pos_texts::caption;
+      return;
+    }
+    prepareSalesWindow(session);
+  });
+  registerSalesReturnWindows(registry, commands, session);
   registry.add(updateProfitCaption,
                [&session](QWidget* main) { return new UpdateProfitWindow(session, main); });
-  mainWindow.setPreparation(shell::CommandId::UpdateProfit, [&registry](shell::MainWindow::Opening&) {
+  commands.setPreparation(shell::CommandId::UpdateProfit, [&registry](veltra::ui::Opening&) {
     registry.window<UpdateProfitWindow>(updateProfitCaption)->startToday();
   });
 }

@@ -2,7 +2,7 @@
 
 #include "sales/invoice_entry.h"
 #include "sales/sales_record_sets.h"
-#include "stock/ui/bound_field.h"
+#include "widgets/bound_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "sales/ui/totals_panel.h"
 
 #include "sales/sales_record_sets.h"
-#include "shell/ui/messages.h"
-#include "stock/ui/bound_field.h"
+#include "widgets/bound_field.h"
+#include "widgets/messages.h"
 
 #include <QFormLayout>
 

@@ -1,11 +1,11 @@
 #include "sales/ui/update_profit_window.h"
 
 #include "accounts/ui/statement_fields.h"
-#include "shell/ui/command_button.h"
-#include "shell/ui/messages.h"
+#include "sales/line_profits.h"
 #include "store/errors.h"
-#include "store/line_profits.h"
 #include "store/recompute_messages.h"
+#include "widgets/command_button.h"
+#include "widgets/messages.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

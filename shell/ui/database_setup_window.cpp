@@ -1,11 +1,11 @@
 #include "shell/ui/database_setup_window.h"
 
-#include "accounts/ui/field_editors.h"
-#include "shell/setup_texts.h"
-#include "shell/ui/command_button.h"
-#include "shell/ui/database_maintenance.h"
-#include "shell/ui/totals_check_window.h"
+#include "maintenance/ui/database_maintenance.h"
+#include "maintenance/ui/totals_check_window.h"
+#include "session/setup_texts.h"
 #include "store/recompute_messages.h"
+#include "widgets/command_button.h"
+#include "widgets/field_editors.h"
 
 #include <QComboBox>
 #include <QGridLayout>

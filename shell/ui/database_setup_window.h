@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/settings_editors.h"
+#include "widgets/settings_editors.h"
 
 namespace veltra::shell {
 

@@ -1,7 +1,8 @@
 #include "shell/ui/login_window.h"
 
-#include "shell/ui/messages.h"
+#include "session/first_user.h"
 #include "store/errors.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ void LoginWindow::connectMainDatabase() {
   store::DataModule& sdata = session_.sdata();
   try {
     if (!sdata.isMainDatabaseOpen())
-      sdata.openMainDatabase();
+      veltra::shell::openMainDatabase(sdata);
     store::RecordSet& users = session_.users();
     users.setFilter(QString());
     users.reopen();

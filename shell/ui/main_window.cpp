@@ -1,11 +1,11 @@
 #include "shell/ui/main_window.h"
 
-#include "shell/main_window_settings.h"
+#include "accounts/party_totals.h"
+#include "session/main_window_settings.h"
 #include "shell/ui/about_dialog.h"
-#include "shell/ui/messages.h"
 #include "shell/ui/picture_background.h"
 #include "store/errors.h"
-#include "store/party_totals.h"
+#include "widgets/messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

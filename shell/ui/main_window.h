@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/commands.h"
-#include "shell/session.h"
-#include "shell/ui/window_registry.h"
+#include "session/commands.h"
+#include "session/session.h"
+#include "widgets/command_preparations.h"
+#include "widgets/window_registry.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -21,24 +22,16 @@ namespace veltra::shell {
 // The application's main window: the company picture, the menu tree and two tool bars of the
 // command table, and the session labels. Every command runs through one dispatch: right test,
 // preparation, then the window of the registry. Closing it ends the process.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ui::CommandPreparations {
   Q_OBJECT
 
 public:
   MainWindow(Session& session, ui::WindowRegistry& registry, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // What a command opens once its preparation has run. A preparation may name another window
-  // or clear `window` to open none.
-  struct Opening {
-    QString window;
-    ui::WindowRegistry::Mode mode = ui::WindowRegistry::Mode::Modeless;
-  };
-  // A command's work before its window opens, on the shared record sets and on the window
-  // (created on first use through the registry). Registered by the subsystem that owns the
-  // window, next to its window; a store::Error it throws is shown and nothing opens.
-  using Preparation = std::function<void(Opening&)>;
-  void setPreparation(CommandId id, Preparation preparation);
+  using Opening = ui::Opening;
+  using Preparation = ui::Preparation;
+  void setPreparation(CommandId id, Preparation preparation) override;
 
   // Sign-in: menu items enabled and shown by the current user's rights, status panel enabled.
   void applyRights();

@@ -1,8 +1,8 @@
 #include "shell/ui/password_window.h"
 
-#include "shell/ui/messages.h"
-#include "shell/users.h"
+#include "session/users.h"
 #include "store/errors.h"
+#include "widgets/messages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

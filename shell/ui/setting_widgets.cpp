@@ -1,6 +1,6 @@
 #include "shell/ui/setting_widgets.h"
 
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
 
 #include <QPixmap>
 #include <QSignalBlocker>

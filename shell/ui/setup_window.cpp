@@ -1,15 +1,15 @@
 #include "shell/ui/setup_window.h"
 
-#include "accounts/ui/field_editors.h"
-#include "shell/company_setup.h"
-#include "shell/default_printer.h"
-#include "shell/setup_texts.h"
+#include "session/company_setup.h"
+#include "session/default_printer.h"
+#include "session/setup_texts.h"
 #include "shell/ui/database_setup_window.h"
-#include "shell/ui/file_choosers.h"
-#include "shell/ui/messages.h"
 #include "shell/ui/setting_widgets.h"
-#include "shell/ui/settings_editors.h"
 #include "store/errors.h"
+#include "widgets/field_editors.h"
+#include "widgets/file_choosers.h"
+#include "widgets/messages.h"
+#include "widgets/settings_editors.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

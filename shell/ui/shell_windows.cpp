@@ -1,10 +1,10 @@
 #include "shell/ui/shell_windows.h"
 
+#include "maintenance/ui/backup_window.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/password_window.h"
 #include "shell/ui/setup_window.h"
 #include "shell/ui/users_window.h"
-#include "store/ui/backup_window.h"
 
 #include <QCoreApplication>
 

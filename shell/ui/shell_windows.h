@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/window_registry.h"
+#include "widgets/window_registry.h"
 
 namespace veltra::shell {
 

@@ -1,9 +1,9 @@
 #include "shell/ui/users_window.h"
 
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
-#include "shell/users.h"
+#include "session/rights.h"
+#include "session/users.h"
 #include "store/errors.h"
+#include "widgets/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

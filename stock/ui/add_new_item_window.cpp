@@ -1,14 +1,15 @@
 #include "stock/ui/add_new_item_window.h"
 
-#include "shell/ui/messages.h"
 #include "stock/item_creation.h"
 #include "stock/look_up_lists.h"
-#include "stock/ui/bound_field.h"
 #include "stock/ui/category_chooser.h"
 #include "stock/ui/create_item_window.h"
-#include "stock/ui/keyboard.h"
 #include "stock/ui/list_grid_window.h"
+#include "stock/ui/look_up_boxes.h"
 #include "stock/ui/stock_captions.h"
+#include "widgets/bound_field.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

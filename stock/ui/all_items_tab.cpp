@@ -1,15 +1,15 @@
 #include "stock/ui/all_items_tab.h"
 
-#include "reports/ui/report_preview.h"
-#include "reports/ui/spreadsheet_opening.h"
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
 #include "stock/item_filters.h"
 #include "stock/item_list_reports.h"
 #include "stock/item_quantities.h"
-#include "stock/ui/grids.h"
-#include "stock/ui/keyboard.h"
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
+#include "widgets/grids.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
+#include "widgets/spreadsheet_opening.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "stock/ui/category_chooser.h"
 
-#include "shell/ui/messages.h"
 #include "stock/item_filters.h"
 #include "stock/look_up_lists.h"
-#include "stock/ui/grids.h"
-#include "stock/ui/keyboard.h"
+#include "widgets/grids.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "stock/ui/category_items_tab.h"
 
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
 #include "stock/item_filters.h"
-#include "stock/ui/grids.h"
-#include "stock/ui/keyboard.h"
 #include "store/shared_record_sets.h"
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
+#include "widgets/grids.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

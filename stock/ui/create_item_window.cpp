@@ -1,11 +1,11 @@
 #include "stock/ui/create_item_window.h"
 
-#include "shell/ui/messages.h"
 #include "stock/item_creation.h"
 #include "stock/stock_messages.h"
 #include "stock/ui/add_new_item_window.h"
-#include "stock/ui/keyboard.h"
 #include "stock/ui/stock_captions.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/session.h"
-#include "shell/ui/window_registry.h"
+#include "session/session.h"
+#include "widgets/window_registry.h"
 
 #include <QWidget>
 

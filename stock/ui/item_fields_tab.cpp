@@ -1,18 +1,19 @@
 #include "stock/ui/item_fields_tab.h"
 
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
 #include "stock/item_creation.h"
 #include "stock/item_picker.h"
 #include "stock/item_quantities.h"
 #include "stock/look_up_lists.h"
-#include "stock/ui/bound_field.h"
 #include "stock/ui/categories_window.h"
 #include "stock/ui/create_item_window.h"
 #include "stock/ui/item_search_windows.h"
-#include "stock/ui/keyboard.h"
 #include "stock/ui/list_grid_window.h"
+#include "stock/ui/look_up_boxes.h"
 #include "stock/ui/stock_captions.h"
+#include "widgets/bound_field.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

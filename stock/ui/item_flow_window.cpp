@@ -1,10 +1,10 @@
 #include "stock/ui/item_flow_window.h"
 
-#include "reports/ui/report_preview.h"
-#include "shell/ui/messages.h"
 #include "stock/item_flow.h"
 #include "stock/item_flow_report.h"
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

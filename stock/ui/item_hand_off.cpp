@@ -1,10 +1,9 @@
 #include "stock/ui/item_hand_off.h"
 
-#include "sales/ui/sales_list_window.h"
-#include "sales/ui/sales_screen_messages.h"
-#include "stock/purchase_entry.h"
+#include "stock/item_filters.h"
 #include "stock/ui/add_new_item_window.h"
 #include "stock/ui/create_item_window.h"
+#include "stock/ui/item_history_window.h"
 #include "stock/ui/stock_captions.h"
 
 namespace veltra::stock::ui {
@@ -25,8 +24,8 @@ void handNewItemsTo(veltra::ui::WindowRegistry& registry, const QString& mark,
 }
 
 void showItemHistory(veltra::ui::WindowRegistry& registry, int item, const QString& itemName) {
-  const QString& caption = sales::ui::texts::salesListCaption;
-  auto* history = registry.window<sales::ui::SalesListWindow>(caption);
+  const QString& caption = captions::itemHistory;
+  auto* history = registry.window<ItemHistoryWindow>(caption);
   if (!history)
     return;
   history->showItem(item, itemName, itemHistoryFilter(item));

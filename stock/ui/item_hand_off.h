@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/window_registry.h"
+#include "widgets/window_registry.h"
 
 #include <QString>
 

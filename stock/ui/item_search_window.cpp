@@ -2,18 +2,18 @@
 
 #include "reports/report_filler.h"
 #include "reports/spreadsheet_templates.h"
-#include "reports/ui/report_printing.h"
-#include "reports/ui/spreadsheet_opening.h"
-#include "shell/rights.h"
-#include "shell/ui/file_choosers.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
 #include "stock/item_filters.h"
 #include "stock/item_list_reports.h"
 #include "stock/item_search_list.h"
 #include "stock/item_search_messages.h"
-#include "stock/ui/grids.h"
 #include "stock/ui/item_name_list.h"
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
+#include "widgets/file_choosers.h"
+#include "widgets/grids.h"
+#include "widgets/messages.h"
+#include "widgets/report_printing.h"
+#include "widgets/spreadsheet_opening.h"
 
 #include <QCheckBox>
 #include <QComboBox>

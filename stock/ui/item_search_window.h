@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "stock/item_picker.h"
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "stock/ui/item_hand_off.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/stock_captions.h"
-#include "stock/ui/store_windows.h"
+#include "stock/ui/stores_window.h"
 #include "store/shared_record_sets.h"
 
 namespace veltra::stock::ui {
@@ -59,8 +59,8 @@ void handSearchedItemsTo(veltra::ui::WindowRegistry& registry, const QString& mo
     search->picker().setAction(mode, std::move(handOff));
 }
 
-void registerItemSearchWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
-                               shell::Session& session) {
+void registerItemSearchWindows(veltra::ui::WindowRegistry& registry,
+                               veltra::ui::CommandPreparations& commands, shell::Session& session) {
   registry.add(captions::itemSearch, [&registry, &session](QWidget* main) {
     auto* search = new ItemSearchWindow(session, main);
     addOwnHandOffs(registry, *search, session);
@@ -81,19 +81,18 @@ void registerItemSearchWindows(veltra::ui::WindowRegistry& registry, shell::Main
   });
 
   using shell::CommandId;
-  mainWindow.setPreparation(CommandId::ItemFlow, [&registry](shell::MainWindow::Opening&) {
+  commands.setPreparation(CommandId::ItemFlow, [&registry](veltra::ui::Opening&) {
     if (auto* flow = registry.window<ItemFlowWindow>(kItemFlow))
       flow->setToday();
   });
   // "Search" reads both item lists again; a choice there opens the Items window.
-  mainWindow.setPreparation(
-      CommandId::ItemSearch, [&registry, &session](shell::MainWindow::Opening&) {
-        for (const QString& name : {QStringLiteral("Stock"), store::sharedSets::items2})
-          if (store::RecordSet& items = session.sdata().recordSet(name); items.isOpen())
-            items.reopen();
-        if (auto* search = registry.window<ItemSearchWindow>(captions::itemSearch))
-          search->picker().setMode(itemSearchModes::itemsWindow);
-      });
+  commands.setPreparation(CommandId::ItemSearch, [&registry, &session](veltra::ui::Opening&) {
+    for (const QString& name : {QStringLiteral("Stock"), store::sharedSets::items2})
+      if (store::RecordSet& items = session.sdata().recordSet(name); items.isOpen())
+        items.reopen();
+    if (auto* search = registry.window<ItemSearchWindow>(captions::itemSearch))
+      search->picker().setMode(itemSearchModes::itemsWindow);
+  });
 }
 
 } // namespace veltra::stock::ui

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/session.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/window_registry.h"
+#include "session/session.h"
+#include "widgets/command_preparations.h"
+#include "widgets/window_registry.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@ namespace veltra::stock::ui {
 // Registers "Item Search " and "Item Flow", the hand-offs of the modes whose windows this
 // part owns (the Items window, its main item, the item flow) and the preparations of the
 // menu commands "Search" and "Item Flow".
-void registerItemSearchWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
-                               shell::Session& session);
+void registerItemSearchWindows(veltra::ui::WindowRegistry& registry,
+                               veltra::ui::CommandPreparations& commands, shell::Session& session);
 
 // Opens "Item Search " in `mode` (itemSearchModes), above the screen that asks; `searchText`
 // starts in its name box, filtering the list.

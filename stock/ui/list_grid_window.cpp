@@ -1,9 +1,9 @@
 #include "stock/ui/list_grid_window.h"
 
-#include "shell/ui/messages.h"
 #include "stock/look_up_lists.h"
-#include "stock/ui/grids.h"
-#include "stock/ui/keyboard.h"
+#include "widgets/grids.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/session.h"
-#include "store/ui/record_set_model.h"
+#include "session/session.h"
+#include "widgets/record_set_model.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "stock/ui/manufacturer_items_tab.h"
 
-#include "shell/rights.h"
-#include "shell/ui/messages.h"
+#include "session/rights.h"
 #include "stock/item_filters.h"
-#include "stock/ui/grids.h"
-#include "stock/ui/keyboard.h"
+#include "widgets/grids.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>

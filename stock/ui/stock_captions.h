@@ -13,6 +13,8 @@ inline const QString manufacturers = QStringLiteral("Mantufacturer File");
 inline const QString units = QStringLiteral("Units");
 inline const QString colors = QStringLiteral("Colors");
 inline const QString currencies = QStringLiteral("Currency File");
+// The item history: an item's purchase and sales lines.
+inline const QString itemHistory = QStringLiteral("Sales List");
 // Windows of other parts that the item windows open when they are registered.
 inline const QString itemSearch = QStringLiteral("Item Search ");
 inline const QString barcodeLabels = QStringLiteral("Barcode");

@@ -1,12 +1,12 @@
 #include "stock/ui/stock_window.h"
 
-#include "shell/ui/messages.h"
 #include "stock/item_quantities.h"
 #include "stock/ui/all_items_tab.h"
 #include "stock/ui/category_items_tab.h"
 #include "stock/ui/item_fields_tab.h"
 #include "stock/ui/manufacturer_items_tab.h"
 #include "stock/ui/stock_captions.h"
+#include "widgets/messages.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

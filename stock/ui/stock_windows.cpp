@@ -2,15 +2,17 @@
 
 #include "stock/item_rules.h"
 #include "stock/look_up_lists.h"
+#include "stock/store_file_messages.h"
 #include "stock/ui/add_new_item_window.h"
 #include "stock/ui/categories_window.h"
 #include "stock/ui/create_item_window.h"
 #include "stock/ui/item_fields_tab.h"
+#include "stock/ui/item_history_window.h"
 #include "stock/ui/item_search_windows.h"
 #include "stock/ui/list_grid_window.h"
 #include "stock/ui/stock_captions.h"
 #include "stock/ui/stock_window.h"
-#include "stock/ui/store_windows.h"
+#include "stock/ui/stores_window.h"
 
 namespace veltra::stock::ui {
 
@@ -64,14 +66,17 @@ ListGridWindow::Setup currencyList() {
 
 } // namespace
 
-void registerStockWindows(veltra::ui::WindowRegistry& registry, shell::MainWindow& mainWindow,
-                          shell::Session& session) {
+void registerStockWindows(veltra::ui::WindowRegistry& registry,
+                          veltra::ui::CommandPreparations& commands, shell::Session& session) {
   installItemRules(session.sdata());
   installLookUpListRules(session.sdata());
-  registerItemSearchWindows(registry, mainWindow, session);
-  registerStoreWindows(registry, mainWindow, session);
+  registerItemSearchWindows(registry, commands, session);
   veltra::ui::WindowRegistry* windows = &registry;
   shell::Session* signedIn = &session;
+  registry.add(messages::storesCaption,
+               [signedIn](QWidget* parent) { return new StoresWindow(*signedIn, parent); });
+  registry.add(captions::itemHistory,
+               [signedIn](QWidget* parent) { return new ItemHistoryWindow(*signedIn, parent); });
   registry.add(captions::stock, [windows, signedIn](QWidget* parent) {
     return new StockWindow(*signedIn, *windows, parent);
   });
@@ -98,14 +103,13 @@ void registerStockWindows(veltra::ui::WindowRegistry& registry, shell::MainWindo
 
   using shell::CommandId;
   // The main window's commands: "Stock" reads the items again; the lists open plain.
-  mainWindow.setPreparation(CommandId::Stock, [signedIn](shell::MainWindow::Opening&) {
-    signedIn->sdata().items().reopen();
-  });
-  mainWindow.setPreparation(CommandId::Categories, [windows](shell::MainWindow::Opening&) {
+  commands.setPreparation(CommandId::Stock,
+                          [signedIn](veltra::ui::Opening&) { signedIn->sdata().items().reopen(); });
+  commands.setPreparation(CommandId::Categories, [windows](veltra::ui::Opening&) {
     if (auto* window = windows->window<CategoriesWindow>(captions::categories))
       window->setMode(QString());
   });
-  mainWindow.setPreparation(CommandId::ManufactureFile, [windows](shell::MainWindow::Opening&) {
+  commands.setPreparation(CommandId::ManufactureFile, [windows](veltra::ui::Opening&) {
     if (auto* window = windows->window<ListGridWindow>(captions::manufacturers))
       window->setMode(QString());
   });

@@ -1,11 +1,11 @@
 #include "stock/ui/store_file_window.h"
 
-#include "accounts/ui/guarded_command.h"
-#include "shell/ui/messages.h"
 #include "stock/store_file.h"
-#include "stock/transfer_messages.h"
-#include "stock/transfer_record_sets.h"
-#include "stock/ui/grids.h"
+#include "stock/store_file_messages.h"
+#include "stock/store_record_sets.h"
+#include "widgets/grids.h"
+#include "widgets/guarded_command.h"
+#include "widgets/messages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,8 +1,10 @@
 #include "stock/ui/stores_window.h"
 
-#include "stock/transfer_messages.h"
-#include "stock/transfer_record_sets.h"
-#include "stock/ui/grids.h"
+#include "stock/store_file.h"
+#include "stock/store_file_messages.h"
+#include "stock/store_record_sets.h"
+#include "widgets/grids.h"
+#include "widgets/messages.h"
 
 #include <QKeyEvent>
 #include <QTableView>
@@ -28,6 +30,19 @@ void StoresWindow::keyPressEvent(QKeyEvent* event) {
     close();
   else
     QWidget::keyPressEvent(event);
+}
+
+void showItemInStores(veltra::ui::WindowRegistry& registry, shell::Session& session, int item) {
+  store::RecordSet& rows = storeRows(session.sdata());
+  try {
+    if (!rows.isOpen())
+      rows.open();
+    rows.setFilter(itemInStoresFilter(item));
+  } catch (const store::Error& error) {
+    veltra::ui::showMessage(registry.window(messages::storesCaption), error.message());
+    return;
+  }
+  registry.show(messages::storesCaption, veltra::ui::WindowRegistry::Mode::Modeless);
 }
 
 } // namespace veltra::stock::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
+#include "widgets/window_registry.h"
 
 #include <QWidget>
 
@@ -23,5 +24,8 @@ protected:
 private:
   QTableView* grid_;
 };
+
+// "Stores Qty": opens "Stores" on the item's rows in every store.
+void showItemInStores(veltra::ui::WindowRegistry& registry, shell::Session& session, int item);
 
 } // namespace veltra::stock::ui

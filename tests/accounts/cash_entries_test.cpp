@@ -1,5 +1,5 @@
-#include "accounts/cash_entries.h"
 #include "accounts/cash_messages.h"
+#include "cash/cash_entries.h"
 #include "tests/accounts/cash_shop.h"
 
 #include <gtest/gtest.h>

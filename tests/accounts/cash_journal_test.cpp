@@ -1,6 +1,6 @@
 #include "accounts/cash_journal.h"
 #include "accounts/cash_messages.h"
-#include "accounts/cash_receipt.h"
+#include "cash/cash_receipt.h"
 #include "tests/accounts/cash_shop.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The payment receipt on both of its layouts, written to PDF and read back.
-#include "accounts/cash_receipt_report.h"
+#include "cash/cash_receipt_report.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
 #include "tests/reports/pdf_text.h"

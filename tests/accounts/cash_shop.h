@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accounts/cash_entries.h"
 #include "accounts/party_accounts.h"
-#include "shell/rights.h"
+#include "cash/cash_entries.h"
+#include "session/rights.h"
 #include "tests/support/signed_in_shop.h"
 
 namespace veltra::accounts {

@@ -1,5 +1,5 @@
-#include "accounts/cash_entries.h"
-#include "store/party_totals.h"
+#include "accounts/party_totals.h"
+#include "cash/cash_entries.h"
 #include "tests/accounts/cash_shop.h"
 #include "tests/sales/selling_station.h"
 

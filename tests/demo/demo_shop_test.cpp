@@ -1,8 +1,8 @@
 #include "demo/demo_shop.h"
 
-#include "shell/password.h"
-#include "shell/rights.h"
-#include "store/totals_check.h"
+#include "maintenance/totals_check.h"
+#include "session/password.h"
+#include "session/rights.h"
 #include "tests/support/signed_in_shop.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "reports/sales_graph.h"
+#include "sales/sales_graph.h"
 
 #include "tests/support/signed_in_shop.h"
 

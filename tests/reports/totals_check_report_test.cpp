@@ -1,7 +1,7 @@
 // The check's differences printed on A4, written to PDF and read back.
+#include "maintenance/totals_check_report.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "reports/totals_check_report.h"
 #include "tests/reports/pdf_text.h"
 
 #include <QDir>

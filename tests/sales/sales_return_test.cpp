@@ -1,6 +1,6 @@
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_posting.h"
-#include "shell/rights.h"
+#include "session/rights.h"
 #include "tests/sales/return_shop.h"
 #include "tests/support/station.h"
 

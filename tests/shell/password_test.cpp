@@ -1,4 +1,4 @@
-#include "shell/password.h"
+#include "session/password.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "app/check_command.h"
 #include "demo/demo_shop.h"
+#include "session/first_user.h"
 #include "store/data_module.h"
 #include "store/store_messages.h"
 #include "tests/support/test_databases.h"
@@ -94,7 +95,7 @@ TEST(Program, RefusesADemoShopInAFolderThatHoldsOne) {
   {
     veltra::store::DataModule sdata(folder.path());
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
   }
   const QDir dir(folder.path());
   const auto contents = [&dir] {
@@ -127,7 +128,7 @@ TEST_P(CheckCommand, PrintsTheTotalsOutOfStepAndSaysSoInItsExitStatus) {
   veltra::store::DataModule sdata(database.dataFolder());
   sdata.openCompanyDatabase();
   veltra::store::writeMainDatabaseSettings(sdata.companyAdo(), database.mainSettings());
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
   sdata.markitingAdo().execute(QStringLiteral(
       R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr", "netbalance") VALUES ('Ali''s "shop"', 5, 0, 5))"));
   const auto check = [&] {

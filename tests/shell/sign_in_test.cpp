@@ -1,4 +1,5 @@
-#include "shell/password.h"
+#include "session/first_user.h"
+#include "session/password.h"
 #include "shell/sign_in.h"
 #include "store/schema/schema.h"
 #include "store/shared_record_sets.h"
@@ -16,7 +17,7 @@ class SignInTest : public testing::Test {
 protected:
   void SetUp() override {
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
     session.users().open();
   }
 

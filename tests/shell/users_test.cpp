@@ -1,6 +1,7 @@
-#include "shell/password.h"
-#include "shell/rights.h"
-#include "shell/users.h"
+#include "session/first_user.h"
+#include "session/password.h"
+#include "session/rights.h"
+#include "session/users.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/store_messages.h"
@@ -19,11 +20,11 @@ protected:
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
     sdata->openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<Session>(*sdata);
     users().open();
     adminId = users().integer(u"User_Id");
-    session->signedIn(store::messages::firstUserName, adminId, 0);
+    session->signedIn(shell::firstUserName, adminId, 0);
   }
 
   store::RecordSet& users() { return session->users(); }

@@ -1,4 +1,4 @@
-#include "stock/inventory_count.h"
+#include "inventory/inventory_count.h"
 #include "tests/stock/count_shop.h"
 #include "tests/support/station.h"
 

@@ -1,4 +1,4 @@
-#include "stock/transfer_booking.h"
+#include "inventory/transfer_booking.h"
 #include "tests/stock/transfer_shop.h"
 #include "tests/support/station.h"
 

@@ -1,7 +1,7 @@
 // The count report filled from a count, written to PDF and read back.
+#include "inventory/count_report.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "stock/count_report.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/stock/count_shop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stock/inventory_count.h"
-#include "stock/inventory_count_record_sets.h"
+#include "inventory/inventory_count.h"
+#include "inventory/inventory_count_record_sets.h"
 #include "tests/stock/stock_shop.h"
 
 namespace veltra::stock {

@@ -1,5 +1,5 @@
-#include "stock/inventory_count.h"
-#include "stock/inventory_count_messages.h"
+#include "inventory/inventory_count.h"
+#include "inventory/inventory_count_messages.h"
 #include "store/opened_set.h"
 #include "tests/stock/count_shop.h"
 

@@ -1,4 +1,4 @@
-#include "stock/purchase_posting.h"
+#include "purchasing/purchase_posting.h"
 #include "tests/stock/purchase_shop.h"
 
 #include <gtest/gtest.h>

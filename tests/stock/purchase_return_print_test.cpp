@@ -1,10 +1,10 @@
 // The purchase return filled from a closed return, written to PDF and read back.
+#include "purchasing/purchase_return_entry.h"
+#include "purchasing/purchase_return_posting.h"
+#include "purchasing/purchase_return_print.h"
+#include "purchasing/purchase_return_rules.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "stock/purchase_return_entry.h"
-#include "stock/purchase_return_posting.h"
-#include "stock/purchase_return_print.h"
-#include "stock/purchase_return_rules.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/stock/purchase_return_shop.h"
 

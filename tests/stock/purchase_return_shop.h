@@ -1,8 +1,8 @@
 #pragma once
 
-#include "stock/purchase_record_sets.h"
-#include "stock/purchase_return_record_sets.h"
-#include "stock/purchase_return_rules.h"
+#include "purchasing/purchase_record_sets.h"
+#include "purchasing/purchase_return_record_sets.h"
+#include "purchasing/purchase_return_rules.h"
 #include "tests/stock/purchase_shop.h"
 
 namespace veltra::stock {

@@ -1,7 +1,7 @@
-#include "stock/purchase_posting.h"
-#include "stock/purchase_return_entry.h"
-#include "stock/purchase_return_messages.h"
-#include "stock/purchase_return_posting.h"
+#include "purchasing/purchase_posting.h"
+#include "purchasing/purchase_return_entry.h"
+#include "purchasing/purchase_return_messages.h"
+#include "purchasing/purchase_return_posting.h"
 #include "tests/stock/purchase_return_shop.h"
 #include "tests/support/station.h"
 

@@ -1,6 +1,6 @@
-#include "stock/purchase_entry.h"
-#include "stock/purchase_messages.h"
-#include "stock/purchase_posting.h"
+#include "purchasing/purchase_entry.h"
+#include "purchasing/purchase_messages.h"
+#include "purchasing/purchase_posting.h"
 #include "tests/stock/purchase_shop.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "accounts/party_ledger.h"
+#include "purchasing/purchase_record_sets.h"
+#include "purchasing/purchase_rules.h"
 #include "stock/item_rules.h"
-#include "stock/purchase_record_sets.h"
-#include "stock/purchase_rules.h"
 #include "tests/support/signed_in_shop.h"
 
 namespace veltra::stock {

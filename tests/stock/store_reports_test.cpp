@@ -1,8 +1,8 @@
 // The transfer receipt and the store stock report, written to PDF and read back.
+#include "inventory/store_reports.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
 #include "stock/store_file.h"
-#include "stock/store_reports.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/stock/transfer_shop.h"
 

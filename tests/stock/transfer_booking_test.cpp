@@ -1,6 +1,6 @@
+#include "inventory/transfer_booking.h"
+#include "inventory/transfer_messages.h"
 #include "posting/document_posting.h"
-#include "stock/transfer_booking.h"
-#include "stock/transfer_messages.h"
 #include "tests/stock/transfer_shop.h"
 
 #include <gtest/gtest.h>

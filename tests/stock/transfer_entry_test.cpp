@@ -1,7 +1,7 @@
+#include "inventory/transfer_entry.h"
+#include "inventory/transfer_messages.h"
 #include "stock/item_filters.h"
 #include "stock/store_file.h"
-#include "stock/transfer_entry.h"
-#include "stock/transfer_messages.h"
 #include "tests/stock/transfer_shop.h"
 
 #include <QDate>

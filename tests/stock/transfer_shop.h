@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stock/transfer_booking.h"
-#include "stock/transfer_record_sets.h"
+#include "inventory/transfer_booking.h"
+#include "inventory/transfer_record_sets.h"
 #include "tests/stock/stock_shop.h"
 
 #include <tuple>

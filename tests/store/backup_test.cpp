@@ -1,4 +1,5 @@
-#include "store/backup.h"
+#include "maintenance/backup.h"
+#include "session/first_user.h"
 #include "store/errors.h"
 #include "store/sql_dialect.h"
 #include "store/store_messages.h"
@@ -125,7 +126,7 @@ TEST_P(BackupTest, RestoringABackupGivesBackItsRowsAndKeepsTheReplacedDatabase) 
                                            QDateTime(QDate(2024, 3, 6), QTime(9, 30, 15)));
   keptServerDatabase_ = kept;
   EXPECT_FALSE(shop_.sdata().isMainDatabaseOpen());
-  shop_.sdata().openMainDatabase();
+  veltra::shell::openMainDatabase(shop_.sdata());
   EXPECT_EQ(snapshot(shop_.main()), backedUp);
 
   // Nothing is lost: the database replaced is there under its dated name, as it was.
@@ -218,7 +219,7 @@ TEST_P(BackupTest, ABackupTakenWhileAnotherStationPostsHoldsWholePostings) {
 
   keptServerDatabase_ =
       restoreMainDatabase(shop_.sdata(), backupFile(kTuesday), QDateTime::currentDateTime());
-  shop_.sdata().openMainDatabase();
+  veltra::shell::openMainDatabase(shop_.sdata());
   // Each posting is in the copy whole or not at all: headers, ledger rows, stock and
   // customer totals all agree.
   const double invoices =

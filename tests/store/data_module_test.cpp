@@ -1,4 +1,5 @@
-#include "shell/password.h"
+#include "session/first_user.h"
+#include "session/password.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/schema/schema.h"
@@ -44,7 +45,7 @@ ConnectionError mainOpeningError(const MainDatabaseSettings& settings) {
   QTemporaryDir folder;
   auto sdata = dataModuleFor(folder.path(), settings);
   try {
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
   } catch (const ConnectionError& error) {
     return error;
   }
@@ -57,7 +58,7 @@ TEST(DataModule, ANewDataFolderGetsBothDatabasesTheSettingsRowAndTheFirstUser) {
   const QString folder = QDir(parent.path()).filePath(QStringLiteral("new/shop"));
   DataModule sdata(folder);
   sdata.openCompanyDatabase();
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
 
   EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("Company.db"))));
   EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("Zizurariz2.db"))));
@@ -79,7 +80,7 @@ TEST(DataModule, EveryDatabaseFileIsReadableByItsOwnerOnly) {
   QTemporaryDir folder;
   DataModule sdata(folder.path());
   sdata.openCompanyDatabase();
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
   sdata.markitingAdo().execute(
       QStringLiteral(R"(INSERT INTO "Users" ("User_Name") VALUES ('Clerk'))"));
   const QStringList files = QDir(folder.path()).entryList(QDir::Files);
@@ -115,7 +116,7 @@ TEST(DataModule, ReopeningAFolderAddsNoSecondRowOrUser) {
   for (int i = 0; i < 2; ++i) {
     DataModule sdata(folder.path());
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
     EXPECT_EQ(
         sdata.companyAdo().scalar(QStringLiteral(R"(SELECT count(*) FROM "Company")")).toInt(), 1);
     EXPECT_EQ(
@@ -131,11 +132,11 @@ protected:
 TEST_P(DataModuleOnBackend, AnEmptyMainDatabaseGetsExactlyOneAdministrator) {
   for (int opening = 0; opening < 2; ++opening) {
     auto sdata = dataModuleFor(database.dataFolder(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     const QueryResult users = sdata->markitingAdo().query(QStringLiteral(
         R"(SELECT "User_Name", "Password", "setup", "UsersAdmin", "Sales", "sedit" FROM "Users")"));
     ASSERT_EQ(users.rowCount(), 1);
-    EXPECT_EQ(users.value(0, 0).toString(), messages::firstUserName);
+    EXPECT_EQ(users.value(0, 0).toString(), shell::firstUserName);
     EXPECT_TRUE(shell::passwordMatches(users.value(0, 1).toString(), QString()));
     EXPECT_FALSE(shell::passwordMatches(users.value(0, 1).toString(), QStringLiteral("x")));
     EXPECT_TRUE(users.value(0, 2).toBool());
@@ -147,7 +148,7 @@ TEST_P(DataModuleOnBackend, AnEmptyMainDatabaseGetsExactlyOneAdministrator) {
 
 TEST_P(DataModuleOnBackend, TheMainDatabaseHoldsEveryMainTable) {
   auto sdata = dataModuleFor(database.dataFolder(), database.mainSettings());
-  sdata->openMainDatabase();
+  veltra::shell::openMainDatabase(*sdata);
   Connection& main = sdata->markitingAdo();
   const QStringList tables = main.dialect().tableNames(main);
   for (const TableDefinition* table : tablesOf(DatabaseRole::Main))
@@ -167,7 +168,7 @@ TEST_P(DataModuleOnBackend, ACompanyDatabaseWithoutItsSettingsRowStopsTheStart) 
     QTemporaryDir folder;
     {
       auto sdata = dataModuleFor(folder.path(), database.mainSettings());
-      sdata->openMainDatabase();
+      veltra::shell::openMainDatabase(*sdata);
       sdata->companyAdo().execute(statement);
     }
     QFile::remove(QDir(folder.path()).filePath(DataModule::mainFileName));
@@ -229,7 +230,7 @@ TEST(DataModuleFailure, AMainFileThatIsNotADatabaseIsNamedAndLeftAlone) {
   const QByteArray garbage(4096, 'v');
   writeFile(sdata.mainFilePath(), garbage);
   try {
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
     FAIL() << "opening should have failed";
   } catch (const ConnectionError& error) {
     EXPECT_EQ(error.message(), messages::cannotConnect);
@@ -264,7 +265,7 @@ TEST(DataModuleFailure, AReadOnlyDataFolderIsReportedWhenTheCompanyDatabaseOpens
   {
     DataModule sdata(folder.path());
     sdata.openCompanyDatabase();
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
   }
   const QFileDevice::Permissions writable = QFile::permissions(folder.path());
   ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -305,7 +306,7 @@ class SharedRecordSets : public testing::TestWithParam<test::Backend> {
 protected:
   void SetUp() override {
     sdata = dataModuleFor(database.dataFolder(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
   }
   test::TestDatabase database{GetParam()};
   std::unique_ptr<DataModule> sdata;
@@ -360,10 +361,10 @@ TEST_P(SharedRecordSets, TheSecondItemSetFollowsTheSecondCategorySet) {
 TEST_P(SharedRecordSets, ReconnectingClosesTheMainRecordSets) {
   RecordSet& users = sdata->recordSet(QStringLiteral("Users"));
   users.open();
-  sdata->openMainDatabase();
+  veltra::shell::openMainDatabase(*sdata);
   EXPECT_FALSE(users.isOpen());
   users.open();
-  EXPECT_EQ(users.text(u"User_Name"), messages::firstUserName);
+  EXPECT_EQ(users.text(u"User_Name"), shell::firstUserName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SharedRecordSets, testing::ValuesIn(test::nativeBackends()),

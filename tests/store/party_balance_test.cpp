@@ -1,5 +1,6 @@
+#include "accounts/party_balance.h"
+#include "session/first_user.h"
 #include "store/data_module.h"
-#include "store/party_balance.h"
 #include "tests/support/test_databases.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_P(BalanceRuleSqlTest, GivesWhatTheRuleGivesOnTheStoredValues) {
   DataModule sdata(database.dataFolder());
   sdata.openCompanyDatabase();
   writeMainDatabaseSettings(sdata.companyAdo(), database.mainSettings());
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
   Connection& main = sdata.markitingAdo();
   for (const BalanceCase& c : kCases) {
     main.execute(QStringLiteral(R"(DELETE FROM "Costumers")"));

@@ -1,6 +1,7 @@
+#include "accounts/party_balance.h"
+#include "accounts/party_totals.h"
+#include "session/first_user.h"
 #include "store/data_module.h"
-#include "store/party_balance.h"
-#include "store/party_totals.h"
 #include "tests/support/test_databases.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ protected:
   void SetUp() override {
     sdata.openCompanyDatabase();
     writeMainDatabaseSettings(sdata.companyAdo(), database.mainSettings());
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
     Connection& main = sdata.markitingAdo();
     // Party 1 has ledger rows (one with an empty amount), party 2 has none; both start out
     // of step with their ledgers and carry opening balances.

@@ -1,9 +1,9 @@
 // The rebuilds of stored totals from their documents, on each engine.
-#include "store/cash_account_totals.h"
-#include "store/document_numbers.h"
-#include "store/invoice_balances.h"
-#include "store/item_quantity_totals.h"
-#include "store/line_profits.h"
+#include "accounts/cash_account_totals.h"
+#include "maintenance/document_numbers.h"
+#include "maintenance/invoice_balances.h"
+#include "sales/line_profits.h"
+#include "stock/item_quantity_totals.h"
 #include "tests/store/recompute_shop.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The check lists exactly the stored totals that differ from their documents, and a rebuild
 // that fails changes nothing.
+#include "accounts/cash_account_totals.h"
+#include "accounts/party_totals.h"
 #include "demo/demo_shop.h"
-#include "store/cash_account_totals.h"
-#include "store/item_quantity_totals.h"
+#include "maintenance/totals_check.h"
+#include "stock/item_quantity_totals.h"
 #include "store/money.h"
-#include "store/party_totals.h"
-#include "store/totals_check.h"
 #include "tests/store/recompute_shop.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/session.h"
+#include "session/first_user.h"
+#include "session/session.h"
 #include "tests/support/test_databases.h"
 
 namespace veltra::test {
@@ -13,7 +14,7 @@ public:
       : database_(backend), sdata_(database_.dataFolder()) {
     sdata_.openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata_.companyAdo(), database_.mainSettings());
-    sdata_.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata_);
     session_.users().open();
     session_.signedIn(QStringLiteral("Veltra Admin"), 1, salesmanId);
   }

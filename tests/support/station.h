@@ -1,7 +1,8 @@
 #pragma once
 
 #include "accounts/party_ledger.h"
-#include "shell/session.h"
+#include "session/first_user.h"
+#include "session/session.h"
 #include "stock/item_rules.h"
 #include "store/data_module.h"
 
@@ -30,7 +31,7 @@ protected:
     try {
       store::DataModule sdata(dataFolder_);
       sdata.openCompanyDatabase();
-      sdata.openMainDatabase();
+      veltra::shell::openMainDatabase(sdata);
       shell::Session session(sdata);
       session.users().open();
       session.signedIn(QStringLiteral("Veltra Admin"), 1, 0);

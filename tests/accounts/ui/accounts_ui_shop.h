@@ -1,11 +1,12 @@
 #pragma once
 
 #include "accounts/party_accounts.h"
-#include "shell/session.h"
-#include "shell/ui/messages.h"
+#include "session/first_user.h"
+#include "session/session.h"
 #include "store/data_module.h"
 #include "store/store_messages.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,11 +28,11 @@ protected:
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
     sdata->openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     installAccountRules(*sdata);
     session = std::make_unique<shell::Session>(*sdata);
     session->users().open();
-    session->signedIn(store::messages::firstUserName, session->users().integer(u"User_Id"), 0);
+    session->signedIn(shell::firstUserName, session->users().integer(u"User_Id"), 0);
     ui::answerMessagesWith(&answers);
   }
   void TearDown() override { ui::answerMessagesWith(nullptr); }

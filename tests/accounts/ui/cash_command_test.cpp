@@ -1,6 +1,7 @@
 #include "accounts/party_accounts.h"
 #include "accounts/ui/account_windows.h"
-#include "accounts/ui/payments_entry_window.h"
+#include "cash/ui/cash_windows.h"
+#include "cash/ui/payments_entry_window.h"
 #include "tests/shell/ui/shop_with_main_window.h"
 
 namespace veltra::accounts {
@@ -19,6 +20,7 @@ protected:
 TEST_F(CashCommandTest, TheCashCommandOpensPaymentsEntryUnderItsRight) {
   signInWith({shell::rights::cash});
   registerAccountWindows(registry, *window, *session);
+  registerCashWindows(registry, *session);
   window->setCommandsEnabled(true);
   window->applyRights();
   QAction* menuItem =

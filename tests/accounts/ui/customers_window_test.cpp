@@ -1,7 +1,7 @@
 #include "accounts/account_messages.h"
 #include "accounts/ui/customers_window.h"
 #include "accounts/ui/suppliers_window.h"
-#include "shell/rights.h"
+#include "session/rights.h"
 #include "store/transaction.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
 

@@ -5,9 +5,8 @@
 #include "accounts/ui/customers_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/suppliers_window.h"
-#include "reports/ui/report_preview.h"
-#include "reports/ui/report_preview.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
+#include "widgets/report_preview.h"
 
 #include <QComboBox>
 #include <QLineEdit>

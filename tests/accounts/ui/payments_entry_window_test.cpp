@@ -1,13 +1,13 @@
 #include "accounts/cash_messages.h"
-#include "accounts/ui/cash_journals_panel.h"
 #include "accounts/ui/customers_window.h"
-#include "accounts/ui/payments_entry_window.h"
 #include "accounts/ui/salesman_window.h"
 #include "accounts/ui/suppliers_window.h"
-#include "reports/ui/report_preview.h"
-#include "shell/rights.h"
-#include "store/ui/field_box.h"
+#include "cash/ui/cash_journals_panel.h"
+#include "cash/ui/payments_entry_window.h"
+#include "session/rights.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
+#include "widgets/field_box.h"
+#include "widgets/report_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "accounts/ui/day_book_window.h"
 #include "accounts/ui/full_statement_window.h"
 #include "accounts/ui/supplier_statement_window.h"
-#include "shell/rights.h"
+#include "session/rights.h"
 #include "tests/shell/ui/shop_with_main_window.h"
 
 #include <QAbstractItemModel>

@@ -5,9 +5,9 @@
 #include "accounts/ui/day_book_window.h"
 #include "accounts/ui/full_statement_window.h"
 #include "accounts/ui/supplier_statement_window.h"
-#include "reports/ui/report_preview.h"
 #include "store/row_insert.h"
 #include "tests/accounts/ui/accounts_ui_shop.h"
+#include "widgets/report_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

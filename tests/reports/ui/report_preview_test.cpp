@@ -1,8 +1,8 @@
 #include "reports/report_filler.h"
-#include "reports/ui/report_preview.h"
-#include "shell/ui/messages.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/reports/report_fixtures.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "reports/ui/sales_graph_window.h"
-#include "shell/ui/messages.h"
+#include "sales/ui/sales_graph_window.h"
 #include "tests/support/signed_in_shop.h"
+#include "widgets/messages.h"
 
 #include <QBarSeries>
 #include <QBarSet>

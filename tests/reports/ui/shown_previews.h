@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/report_preview.h"
+#include "widgets/report_preview.h"
 
 #include <QApplication>
 

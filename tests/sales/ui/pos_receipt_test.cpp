@@ -4,7 +4,7 @@
 #include "reports/report_painter.h"
 #include "sales/invoice_print.h"
 #include "sales/ui/pos_receipt.h"
-#include "shell/default_printer.h"
+#include "session/default_printer.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/sales/ui/pos_window_shop.h"
 #include "tests/shell/ui/private_cups.h"

@@ -1,3 +1,4 @@
+#include "purchasing/ui/purchase_entry_bar.h"
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_rules.h"
 #include "sales/ui/customer_panel.h"
@@ -6,7 +7,6 @@
 #include "sales/ui/sales_return_texts.h"
 #include "sales/ui/sales_return_window.h"
 #include "stock/item_rules.h"
-#include "stock/ui/purchase_entry_bar.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/reports/ui/shown_previews.h"
 #include "tests/sales/ui/sales_window_shop.h"

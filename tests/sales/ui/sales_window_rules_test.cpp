@@ -1,12 +1,12 @@
 #include "sales/ui/line_price_delegate.h"
 #include "sales/ui/payment_panel.h"
-#include "shell/rights.h"
-#include "shell/ui/caps_lock.h"
-#include "stock/ui/grids.h"
+#include "session/rights.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/stock_window.h"
 #include "stock/ui/stores_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
+#include "widgets/caps_lock.h"
+#include "widgets/grids.h"
 
 #include <QLabel>
 #include <QPushButton>

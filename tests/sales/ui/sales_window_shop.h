@@ -1,17 +1,19 @@
 #pragma once
 
 #include "accounts/party_ledger.h"
+#include "inventory/ui/store_windows.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/item_entry_bar.h"
 #include "sales/ui/sales_window.h"
 #include "sales/ui/sales_windows.h"
-#include "shell/rights.h"
+#include "session/first_user.h"
+#include "session/rights.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/messages.h"
-#include "shell/ui/window_registry.h"
 #include "stock/ui/stock_windows.h"
 #include "tests/support/keyboard_user.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
+#include "widgets/window_registry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,7 +33,7 @@ protected:
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
     sdata->openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<shell::Session>(*sdata);
     session->users().open();
     setRight(shell::rights::sales, true); // the "Sales" command needs it
@@ -40,6 +42,7 @@ protected:
     installSalesRules(*session);
     mainWindow = std::make_unique<shell::MainWindow>(*session, registry);
     stock::ui::registerStockWindows(registry, *mainWindow, *session);
+    stock::ui::registerStoreWindows(registry, *mainWindow, *session);
     registerSalesWindows(registry, *mainWindow, *session);
     veltra::ui::answerMessagesWith(&answers);
   }

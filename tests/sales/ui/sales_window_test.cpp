@@ -1,7 +1,8 @@
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/payment_panel.h"
 #include "sales/ui/sales_screen_messages.h"
-#include "shell/rights.h"
+#include "session/rights.h"
+#include "stock/ui/stock_captions.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/reports/ui/shown_previews.h"
 #include "tests/reports/workbook_text.h"
@@ -237,7 +238,7 @@ TEST_P(SalesWindowTest, F4ShowsTheItemsHistoryAndInvoicsSearchTheSearchWindow) {
   startInvoice();
   scan(QStringLiteral("111"));
   ASSERT_EQ(focusName(), QStringLiteral("lineGrid"));
-  QWidget* history = registry.window(texts::salesListCaption);
+  QWidget* history = registry.window(stock::ui::captions::itemHistory);
   ASSERT_NE(history, nullptr);
   press(Qt::Key_F4);
   EXPECT_FALSE(history->isVisible());

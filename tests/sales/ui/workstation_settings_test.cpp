@@ -3,7 +3,8 @@
 // workstation to its own invoices on a shared database.
 #include "sales/invoice_entry.h"
 #include "sales/sales_record_sets.h"
-#include "shell/setup_texts.h"
+#include "session/first_user.h"
+#include "session/setup_texts.h"
 #include "shell/ui/setup_window.h"
 #include "tests/sales/ui/sales_window_shop.h"
 #include "tests/shell/ui/setup_user.h"
@@ -86,7 +87,7 @@ TEST_P(WorkstationSettingsTest, TwoWorkstationsOnOneDatabaseEachSeeOnlyTheirOwnI
     ASSERT_TRUE(QFile::link(sdata->mainFilePath(), secondData.mainFilePath()));
   else
     store::writeMainDatabaseSettings(secondData.companyAdo(), database.mainSettings());
-  secondData.openMainDatabase();
+  veltra::shell::openMainDatabase(secondData);
   shell::Session second(secondData);
   second.users().open();
   second.signedIn(QStringLiteral("Veltra Admin"), 1, 0);

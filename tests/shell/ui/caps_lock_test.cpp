@@ -1,5 +1,5 @@
 // The Caps Lock state as the X keyboard extension gives it, on an X server of the test's own.
-#include "shell/ui/caps_lock.h"
+#include "widgets/caps_lock.h"
 
 #include <QProcess>
 #include <QStandardPaths>

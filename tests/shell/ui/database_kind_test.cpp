@@ -1,13 +1,14 @@
 // A change of database kind in "Database Setup": stored at once, in force from the next start,
 // with the server password kept out of every message and log.
-#include "shell/setup_texts.h"
+#include "session/first_user.h"
+#include "session/setup_texts.h"
 #include "shell/ui/database_setup_window.h"
-#include "shell/ui/messages.h"
 #include "shell/ui/setup_window.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "tests/shell/ui/setup_user.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
 
 #include <QTimer>
 
@@ -52,7 +53,7 @@ protected:
     started->openCompanyDatabase();
     if (!sdata) // the first start: on the database the workstation works on
       store::writeMainDatabaseSettings(started->companyAdo(), current.mainSettings());
-    started->openMainDatabase();
+    veltra::shell::openMainDatabase(*started);
     return started;
   }
 

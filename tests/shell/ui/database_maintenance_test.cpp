@@ -1,14 +1,14 @@
 // "Database Setup"'s check and rebuilds, and "Update Profit", as the user drives them.
-#include "reports/totals_check_report.h"
-#include "reports/ui/report_preview.h"
+#include "maintenance/totals_check_report.h"
+#include "maintenance/ui/totals_check_window.h"
 #include "sales/ui/update_profit_window.h"
-#include "shell/setup_texts.h"
+#include "session/setup_texts.h"
 #include "shell/ui/database_setup_window.h"
-#include "shell/ui/totals_check_window.h"
 #include "store/recompute_messages.h"
 #include "store/row_insert.h"
 #include "tests/shell/ui/setup_user.h"
 #include "tests/shell/ui/shop_with_main_window.h"
+#include "widgets/report_preview.h"
 
 #include <QDateEdit>
 #include <QLabel>

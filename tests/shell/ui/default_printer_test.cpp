@@ -1,6 +1,6 @@
 // The default printer, switched through CUPS, as a running print server and its command-line
 // clients see it. See private_cups.h for the server the tests talk to.
-#include "shell/default_printer.h"
+#include "session/default_printer.h"
 #include "tests/shell/ui/private_cups.h"
 #include "tests/shell/ui/shop_with_main_window.h"
 

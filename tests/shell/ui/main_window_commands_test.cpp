@@ -1,6 +1,7 @@
 // The dispatch of the main window's commands: right test, preparation, window.
 #include "tests/shell/ui/shop_with_main_window.h"
 
+#include "session/first_user.h"
 #include "store/errors.h"
 
 #include <QDialog>
@@ -230,7 +231,7 @@ TEST_F(MainWindowCommands, ExitAndClosingTheWindowCloseTheMainConnection) {
   };
   for (const auto& leave : ways) {
     if (!sdata->isMainDatabaseOpen())
-      sdata->openMainDatabase();
+      veltra::shell::openMainDatabase(*sdata);
     window->show();
     leave();
     EXPECT_FALSE(sdata->isMainDatabaseOpen());

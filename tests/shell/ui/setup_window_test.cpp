@@ -1,12 +1,11 @@
 // "Setup" and "Database Setup": what the user types and chooses reaches the settings row when
 // the window closes, by whatever means, and shows again when it opens.
-#include "accounts/cash_receipt_report.h"
+#include "cash/cash_receipt_report.h"
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "shell/default_printer.h"
-#include "shell/setup_texts.h"
+#include "session/default_printer.h"
+#include "session/setup_texts.h"
 #include "shell/ui/database_setup_window.h"
-#include "shell/ui/file_choosers.h"
 #include "shell/ui/picture_background.h"
 #include "shell/ui/setting_widgets.h"
 #include "shell/ui/setup_window.h"
@@ -15,6 +14,7 @@
 #include "tests/shell/ui/private_cups.h"
 #include "tests/shell/ui/setup_user.h"
 #include "tests/shell/ui/shop_with_main_window.h"
+#include "widgets/file_choosers.h"
 
 #include <QBuffer>
 #include <QCheckBox>

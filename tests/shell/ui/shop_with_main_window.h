@@ -1,11 +1,12 @@
 #pragma once
 
-#include "shell/rights.h"
-#include "shell/session.h"
+#include "session/first_user.h"
+#include "session/rights.h"
+#include "session/session.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/messages.h"
-#include "shell/ui/window_registry.h"
 #include "store/data_module.h"
+#include "widgets/messages.h"
+#include "widgets/window_registry.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ protected:
     ASSERT_TRUE(folder.isValid());
     sdata = std::make_unique<store::DataModule>(folder.path());
     sdata->openCompanyDatabase();
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<Session>(*sdata);
     ui::answerMessagesWith(&answers);
   }

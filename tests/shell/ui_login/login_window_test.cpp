@@ -1,8 +1,9 @@
-#include "shell/password.h"
+#include "session/first_user.h"
+#include "session/password.h"
 #include "shell/ui/login_window.h"
-#include "shell/ui/messages.h"
 #include "store/store_messages.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -55,7 +56,7 @@ TEST_F(LoginWindowTest, ShowingItConnectsAndEnterSignsInTheEmptyPassword) {
 }
 
 TEST_F(LoginWindowTest, AWrongPasswordIsRefusedAndKeptForAnotherTry) {
-  sdata.openMainDatabase();
+  veltra::shell::openMainDatabase(sdata);
   sdata.markitingAdo().execute(
       QStringLiteral(R"(INSERT INTO "Users" ("User_Name", "Password") VALUES ('clerk', :p))"),
       {{QStringLiteral("p"), hashPassword(QStringLiteral("pw"))}});

@@ -1,3 +1,4 @@
+#include "session/first_user.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/shell_windows.h"
@@ -62,7 +63,7 @@ protected:
   void SetUp() override {
     sdata.openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata.companyAdo(), database.mainSettings());
-    sdata.openMainDatabase();
+    veltra::shell::openMainDatabase(sdata);
     sdata.markitingAdo().execute(
         QStringLiteral(R"(INSERT INTO "Users" ("User_Name", "Password") VALUES ('Clerk', ''))"));
     registerShellWindows(registry, window, session);

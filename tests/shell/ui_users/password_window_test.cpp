@@ -1,4 +1,4 @@
-#include "shell/password.h"
+#include "session/password.h"
 #include "shell/ui/password_window.h"
 #include "tests/shell/ui_users/signed_in_shop.h"
 

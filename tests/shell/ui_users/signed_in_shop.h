@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/session.h"
-#include "shell/ui/messages.h"
+#include "session/first_user.h"
+#include "session/session.h"
 #include "store/data_module.h"
 #include "store/store_messages.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -23,11 +24,11 @@ protected:
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
     sdata->openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<Session>(*sdata);
     session->users().open();
     adminId = session->users().integer(u"User_Id");
-    session->signedIn(store::messages::firstUserName, adminId, 0);
+    session->signedIn(shell::firstUserName, adminId, 0);
     ui::answerMessagesWith(&answers);
   }
   void TearDown() override { ui::answerMessagesWith(nullptr); }

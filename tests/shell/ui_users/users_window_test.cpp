@@ -1,7 +1,7 @@
-#include "shell/password.h"
-#include "shell/rights.h"
+#include "session/password.h"
+#include "session/rights.h"
+#include "session/users.h"
 #include "shell/ui/users_window.h"
-#include "shell/users.h"
 #include "tests/shell/ui_users/signed_in_shop.h"
 
 #include <QCheckBox>

@@ -1,17 +1,17 @@
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
-#include "reports/ui/report_preview.h"
-#include "shell/ui/file_choosers.h"
 #include "stock/item_flow_report.h"
 #include "stock/item_picker.h"
 #include "stock/item_search_messages.h"
-#include "stock/ui/grids.h"
 #include "stock/ui/item_flow_window.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/item_search_windows.h"
 #include "stock/ui/stock_window.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/stock/ui/purchase_window_shop.h"
+#include "widgets/file_choosers.h"
+#include "widgets/grids.h"
+#include "widgets/report_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "accounts/party_ledger.h"
+#include "inventory/ui/store_windows.h"
+#include "purchasing/purchase_record_sets.h"
+#include "purchasing/purchase_rules.h"
+#include "purchasing/ui/purchase_entry_bar.h"
+#include "purchasing/ui/purchase_window.h"
+#include "purchasing/ui/purchase_windows.h"
 #include "sales/ui/sales_windows.h"
-#include "shell/rights.h"
+#include "session/first_user.h"
+#include "session/rights.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/messages.h"
-#include "shell/ui/window_registry.h"
-#include "stock/purchase_record_sets.h"
-#include "stock/purchase_rules.h"
-#include "stock/ui/purchase_entry_bar.h"
-#include "stock/ui/purchase_window.h"
-#include "stock/ui/purchase_windows.h"
 #include "stock/ui/stock_windows.h"
 #include "tests/support/keyboard_user.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
+#include "widgets/window_registry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,7 +37,7 @@ protected:
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
     sdata->openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<shell::Session>(*sdata);
     session->users().open();
     setRight(shell::rights::purchase, true);
@@ -45,6 +47,7 @@ protected:
     installPurchaseRules(*session);
     mainWindow = std::make_unique<shell::MainWindow>(*session, registry);
     registerStockWindows(registry, *mainWindow, *session);
+    registerStoreWindows(registry, *mainWindow, *session);
     sales::ui::registerSalesWindows(registry, *mainWindow, *session);
     registerPurchaseWindows(registry, *mainWindow, *session);
     veltra::ui::answerMessagesWith(&answers);

@@ -1,7 +1,7 @@
 #include "accounts/ui/party_search_panel.h"
-#include "stock/ui/purchase_header_panel.h"
-#include "stock/ui/purchase_payment_panel.h"
-#include "stock/ui/purchase_totals_panel.h"
+#include "purchasing/ui/purchase_header_panel.h"
+#include "purchasing/ui/purchase_payment_panel.h"
+#include "purchasing/ui/purchase_totals_panel.h"
 #include "tests/stock/ui/purchase_window_shop.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/rights.h"
+#include "session/rights.h"
 #include "stock/stock_messages.h"
 #include "stock/ui/all_items_tab.h"
 #include "stock/ui/item_fields_tab.h"

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "shell/session.h"
+#include "inventory/ui/store_windows.h"
+#include "session/first_user.h"
+#include "session/session.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/messages.h"
-#include "shell/ui/window_registry.h"
 #include "stock/ui/stock_windows.h"
 #include "store/data_module.h"
 #include "tests/support/test_databases.h"
+#include "widgets/messages.h"
+#include "widgets/window_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,12 +29,13 @@ protected:
     sdata = std::make_unique<store::DataModule>(database.dataFolder());
     sdata->openCompanyDatabase();
     store::writeMainDatabaseSettings(sdata->companyAdo(), database.mainSettings());
-    sdata->openMainDatabase();
+    veltra::shell::openMainDatabase(*sdata);
     session = std::make_unique<shell::Session>(*sdata);
     session->users().open();
     session->signedIn(QStringLiteral("Veltra Admin"), session->users().integer(u"User_Id"), 0);
     mainWindow = std::make_unique<shell::MainWindow>(*session, registry);
     registerStockWindows(registry, *mainWindow, *session);
+    registerStoreWindows(registry, *mainWindow, *session);
     veltra::ui::answerMessagesWith(&answers);
   }
   void TearDown() override {

@@ -1,14 +1,14 @@
-#include "reports/ui/report_preview.h"
-#include "stock/transfer_messages.h"
-#include "stock/transfer_record_sets.h"
-#include "stock/ui/grids.h"
+#include "inventory/transfer_messages.h"
+#include "inventory/transfer_record_sets.h"
+#include "inventory/ui/transfer_window.h"
+#include "purchasing/ui/purchase_list_window.h"
 #include "stock/ui/item_search_window.h"
 #include "stock/ui/item_search_windows.h"
-#include "stock/ui/purchase_list_window.h"
 #include "stock/ui/store_file_window.h"
 #include "stock/ui/stores_window.h"
-#include "stock/ui/transfer_window.h"
 #include "tests/stock/ui/purchase_window_shop.h"
+#include "widgets/grids.h"
+#include "widgets/report_preview.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,9 +1,10 @@
-#include "store/ui/backup_window.h"
+#include "maintenance/ui/backup_window.h"
 
-#include "shell/ui/file_choosers.h"
-#include "shell/ui/messages.h"
+#include "session/first_user.h"
 #include "store/store_messages.h"
 #include "tests/support/signed_in_shop.h"
+#include "widgets/file_choosers.h"
+#include "widgets/messages.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ TEST_F(BackupWindowTest, RestoreChecksTheFileThenReplacesTheDatabaseAndAsksForAR
   choose(QDir(local.path()).filePath(DataModule::mainFileName));
   click(QStringLiteral("Restore"));
   EXPECT_EQ(answers.shown, QStringList{messages::restartApplication});
-  shop.sdata().openMainDatabase();
+  veltra::shell::openMainDatabase(shop.sdata());
   EXPECT_EQ(
       shop.main().scalar(QStringLiteral(R"(SELECT "Costumer_name" FROM "Costumers")")).toString(),
       QStringLiteral("kept"));

@@ -1,4 +1,4 @@
-#include "store/ui/field_box.h"
+#include "widgets/field_box.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "store/schema_installer.h"
 #include "store/transaction.h"
-#include "store/ui/record_set_model.h"
 #include "tests/support/test_databases.h"
+#include "widgets/record_set_model.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

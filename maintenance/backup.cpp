@@ -1,0 +1,207 @@
+#include "maintenance/backup.h"
+
+#include "store/errors.h"
+#include "store/server_dump.h"
+#include "store/sql_dialect.h"
+#include "store/sqlite_copy.h"
+#include "store/store_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace veltra::store {
+
+namespace {
+
+// Tables every main database has had: a file without them is no backup of one.
+const QStringList kMainTables{QStringLiteral("Stock"),        QStringLiteral("Costumers"),
+                              QStringLiteral("Supliers"),     QStringLiteral("Sales_Main"),
+                              QStringLiteral("Sales_Detial"), QStringLiteral("Purchase_Main"),
+                              QStringLiteral("Users")};
+
+QString dayText(const QDate& day) { return day.toString(QStringLiteral("d-M-yyyy")); }
+
+QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+
+std::vector<BackupCopy> copyLocalDatabase(DataModule& sdata, const BackupFolders& folders,
+                                          const QDate& today) {
+  const QString name = QFileInfo(sdata.mainFilePath()).fileName();
+  const QString suffix = QStringLiteral(".") + QFileInfo(name).suffix();
+  std::vector<BackupCopy> copies;
+  const auto add = [&](const QString& caption, const QString& folder, const QString& file) {
+    if (!folder.isEmpty())
+      copies.push_back({caption, inFolder(folder, file), {}});
+  };
+  add(messages::localDrive, folders.local, name);
+  add(messages::localDrive, folders.local,
+      QStringLiteral("Backup-%1").arg(today.dayOfWeek()) + suffix);
+  add(messages::localDrive, folders.local, QStringLiteral("Backup-") + dayText(today) + suffix);
+  add(messages::flashDisk, folders.flash, name);
+  add(messages::googleDrive, folders.cloud, name);
+  for (BackupCopy& copy : copies) {
+    try {
+      copySqliteDatabase(sdata.markitingAdo(), copy.file);
+    } catch (const Error& error) {
+      copy.failure = error.message();
+    }
+  }
+  return copies;
+}
+
+std::vector<BackupCopy> dumpToFolders(DataModule& sdata, const BackupFolders& folders,
+                                      const QDate& today) {
+  const MainDatabaseSettings server = readMainDatabaseSettings(sdata.companyAdo());
+  if (!folders.local.isEmpty())
+    QFile::remove(inFolder(folders.local, QStringLiteral("VeltraData.bak")));
+  std::vector<BackupCopy> copies;
+  const std::pair<QString, QString> targets[] = {{messages::localDrive, folders.local},
+                                                 {messages::flashDisk, folders.flash},
+                                                 {messages::googleDrive, folders.cloud}};
+  for (const auto& [caption, folder] : targets) {
+    if (folder.isEmpty())
+      continue;
+    BackupCopy& copy =
+        copies.emplace_back(caption, inFolder(folder, dayText(today) + QStringLiteral(".bak")));
+    try {
+      dumpServerDatabase(server, copy.file);
+    } catch (const Error& error) {
+      copy.failure = QStringLiteral("pg_dump") + messages::backupErrorRaised + error.message();
+      break; // the Part's order: an error stops the remaining copies
+    }
+  }
+  return copies;
+}
+
+void renameFile(const QString& from, const QString& to) {
+  std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                          QFile::encodeName(to).toStdString());
+}
+
+QString restoreLocalDatabase(DataModule& sdata, const QString& file, const QDateTime& now) {
+  const QString mainFile = sdata.mainFilePath();
+  if (QFileInfo(file).canonicalFilePath() == QFileInfo(mainFile).canonicalFilePath())
+    throw Refusal(QStringLiteral("The chosen file is the database in use."));
+  if (const QString problem = sqliteDatabaseProblem(file, kMainTables); !problem.isEmpty())
+    throw Refusal(problem);
+  // The backup is copied next to the database first: a copy that fails changes nothing.
+  const QString restored = mainFile + QStringLiteral(".restoring");
+  try {
+    copySqliteDatabase(file, restored);
+  } catch (const Error& error) {
+    throw Refusal(error.message());
+  }
+  const QFileInfo main(mainFile);
+  const QString kept = main.dir().filePath(
+      QStringLiteral("%1-%2.%3")
+          .arg(main.completeBaseName(), now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")),
+               main.suffix()));
+  sdata.closeMainDatabase();
+  try {
+    // The log goes with its database: it may hold postings not yet written into the file.
+    renameFile(mainFile, kept);
+    if (QFile::exists(mainFile + QStringLiteral("-wal")))
+      renameFile(mainFile + QStringLiteral("-wal"), kept + QStringLiteral("-wal"));
+    QFile::remove(mainFile + QStringLiteral("-shm"));
+    renameFile(restored, mainFile);
+  } catch (const std::filesystem::filesystem_error& error) {
+    if (!QFile::exists(mainFile) && QFile::exists(kept)) {
+      renameFile(kept, mainFile);
+      if (QFile::exists(kept + QStringLiteral("-wal")))
+        renameFile(kept + QStringLiteral("-wal"), mainFile + QStringLiteral("-wal"));
+    }
+    QFile::remove(restored);
+    throw Error(QString::fromLocal8Bit(error.what()));
+  }
+  return kept;
+}
+
+QString restoreServerDatabase(DataModule& sdata, const QString& file, const QDateTime& now) {
+  if (const QString problem = serverDumpProblem(file); !problem.isEmpty())
+    throw Refusal(problem);
+  const MainDatabaseSettings server = readMainDatabaseSettings(sdata.companyAdo());
+  const QString kept =
+      server.database + QStringLiteral("_") + now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  sdata.closeMainDatabase();
+  const auto raised = [](const Error& error) {
+    return Error(QStringLiteral("pg_restore") + messages::restoreErrorRaised + error.message());
+  };
+  std::unique_ptr<Connection> administration;
+  try {
+    administration = Connection::openPostgres(
+        QStringLiteral("veltra-restore"), ServerAddress::parse(server.server),
+        QStringLiteral("postgres"), server.userName, server.password);
+    // Renaming fails while another workstation is connected: nothing is changed then.
+    administration->execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
+                                .arg(SqlDialect::quote(server.database), SqlDialect::quote(kept)));
+  } catch (const Error& error) {
+    throw raised(error);
+  }
+  try {
+    administration->execute(
+        QStringLiteral("CREATE DATABASE %1").arg(SqlDialect::quote(server.database)));
+    restoreServerDump(server, server.database, file);
+  } catch (const Error& error) {
+    // The database that was there is put back.
+    administration->execute(
+        QStringLiteral("DROP DATABASE IF EXISTS %1").arg(SqlDialect::quote(server.database)));
+    administration->execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
+                                .arg(SqlDialect::quote(kept), SqlDialect::quote(server.database)));
+    throw raised(error);
+  }
+  return kept;
+}
+
+} // namespace
+
+BackupFolders readBackupFolders(Connection& main) {
+  const QueryResult row = main.query(QStringLiteral(
+      R"(SELECT "localdrive", "flashdirve", "googledrive" FROM "Backupdb" ORDER BY "id" LIMIT 1)"));
+  if (row.isEmpty())
+    return {};
+  return {row.value(0, 0).toString(), row.value(0, 1).toString(), row.value(0, 2).toString()};
+}
+
+void writeBackupFolders(Connection& main, const BackupFolders& folders) {
+  const SqlParameters values{{QStringLiteral("local"), folders.local},
+                             {QStringLiteral("flash"), folders.flash},
+                             {QStringLiteral("cloud"), folders.cloud}};
+  const int changed = main.execute(
+      QStringLiteral(R"(UPDATE "Backupdb" SET "localdrive" = :local, "flashdirve" = :flash, )"
+                     R"("googledrive" = :cloud)"),
+      values);
+  if (changed == 0)
+    main.execute(QStringLiteral(
+                     R"(INSERT INTO "Backupdb" ("id", "localdrive", "flashdirve", "googledrive") )"
+                     R"(VALUES (1, :local, :flash, :cloud))"),
+                 values);
+}
+
+std::vector<BackupCopy> backUpMainDatabase(DataModule& sdata, const BackupFolders& folders,
+                                           const QDate& today) {
+  switch (readMainDatabaseSettings(sdata.companyAdo()).kind) {
+  case DatabaseKind::LocalFile:
+    return copyLocalDatabase(sdata, folders, today);
+  case DatabaseKind::Server:
+    return dumpToFolders(sdata, folders, today);
+  case DatabaseKind::Odbc:
+    break;
+  }
+  throw Refusal(messages::noBackupOfOdbc);
+}
+
+QString restoreMainDatabase(DataModule& sdata, const QString& file, const QDateTime& now) {
+  switch (readMainDatabaseSettings(sdata.companyAdo()).kind) {
+  case DatabaseKind::LocalFile:
+    return restoreLocalDatabase(sdata, file, now);
+  case DatabaseKind::Server:
+    return restoreServerDatabase(sdata, file, now);
+  case DatabaseKind::Odbc:
+    break;
+  }
+  throw Refusal(messages::noBackupOfOdbc);
+}
+
+} // namespace veltra::store
