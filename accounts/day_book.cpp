@@ -14,7 +14,9 @@ namespace {
 using namespace reports;
 
 // Where a section's documents come from: party or description, number, cash and credit
-// amounts, the document's total and type, and how the total row's third amount is made.
+// amounts, the document's total and type, how the total row's third amount is made, and
+// whether the rows are documents that count only once posted (a journal holds posted rows
+// only).
 struct SectionSource {
   DayBookSection section;
   const char* caption;
@@ -26,24 +28,26 @@ struct SectionSource {
   const char* total;  // the row's total amount; nullptr: none
   const char* type;
   bool totalIsCashLessCredit; // the cash journal: receipts less payments
+  bool postedOnly;            // headers with a state: an open document counts for nothing
 };
 
 constexpr SectionSource kSources[] = {
     {DayBookSection::Purchase, "Purchase", "Purchase_Main", R"("Suplier_Name")",
-     R"("Purchase_Main_Id")", R"("paid")", R"("outstanding")", R"("Total_Amount")", "PI", false},
+     R"("Purchase_Main_Id")", R"("paid")", R"("outstanding")", R"("Total_Amount")", "PI", false,
+     true},
     {DayBookSection::PurchaseReturn, "Purchase Return", "Purchase_Main_Return", R"("Suplier_Name")",
      R"("Purchase_Main_Return_Id")", R"("recive")", R"("remainingamount")",
-     R"(COALESCE("recive", 0) + COALESCE("remainingamount", 0))", "PR", false},
+     R"(COALESCE("recive", 0) + COALESCE("remainingamount", 0))", "PR", false, true},
     {DayBookSection::Sales, "Sales", "Sales_Main", R"("Costumer_Name")", R"("Sales_Main_Id")",
      R"("Paid")", R"("outstanding")", R"(COALESCE("Paid", 0) + COALESCE("outstanding", 0))", "SI",
-     false},
+     false, true},
     {DayBookSection::SalesReturn, "Sales Return", "Sales_Main_Return", R"("Costumer_Name")",
      R"("Sales_Main_Return_ID")", R"("paid")", R"("remainingamount")",
-     R"(COALESCE("paid", 0) + COALESCE("remainingamount", 0))", "SR", false},
+     R"(COALESCE("paid", 0) + COALESCE("remainingamount", 0))", "SR", false, true},
     {DayBookSection::Cash, "Cash", "Cash_Transection", R"("Description")", R"("Refno")", R"("DR")",
-     R"("CR")", nullptr, "CH", true},
+     R"("CR")", nullptr, "CH", true, false},
     {DayBookSection::Expenses, "Expencess", "Expancess_details", R"("Expancess Name")",
-     R"("Refno")", R"("Amount")", nullptr, nullptr, "EX", false},
+     R"("Refno")", R"("Amount")", nullptr, nullptr, "EX", false, false},
 };
 
 const SectionSource& sourceOf(DayBookSection section) {
@@ -68,7 +72,8 @@ QString sectionInsert(const SectionSource& source) {
       QStringLiteral("%1 %2 %3")
           .arg(cashSum, source.totalIsCashLessCredit ? QStringLiteral("-") : QStringLiteral("+"),
                creditSum);
-  const QString period = QStringLiteral(R"("Date" >= :from AND "Date" < :next)");
+  const QString period = QStringLiteral(R"("Date" >= :from AND "Date" < :next)") +
+                         (source.postedOnly ? QStringLiteral(R"( AND "Save1" = 1)") : QString());
   return QStringLiteral(
              R"(INSERT INTO "TransactionTmp" ("ID", "col1", "col2", "col3", "col4", "col5", )"
              R"("col6", "col7", "col9") SELECT :base + ROW_NUMBER() OVER (ORDER BY "Part", "Day", )"

@@ -15,8 +15,8 @@ std::vector<double> buildSalesGraph(store::DataModule& sdata, int year, GraphBy 
   for (int month = 1; month <= 12; ++month) {
     const QDate first(year, month, 1);
     const QVariant sum = sdata.markitingAdo().scalar(
-        QStringLiteral(
-            R"(SELECT SUM("%1") FROM "Sales_Main" WHERE "Date" >= :first AND "Date" < :next)")
+        QStringLiteral(R"(SELECT SUM("%1") FROM "Sales_Main" )"
+                       R"(WHERE "Save1" = 1 AND "Date" >= :first AND "Date" < :next)")
             .arg(column),
         {{QStringLiteral("first"), first.startOfDay()},
          {QStringLiteral("next"), first.addMonths(1).startOfDay()}});

@@ -109,20 +109,42 @@ TEST_P(WorkRowsTest, TheDayBookHasAHeadingDocumentsAndATotalPerChosenSection) {
                            {QStringLiteral("Suplier_Name"), QStringLiteral("Rafiq")},
                            {QStringLiteral("paid"), 100},
                            {QStringLiteral("outstanding"), 400},
-                           {QStringLiteral("Total_Amount"), 500}});
+                           {QStringLiteral("Total_Amount"), 500},
+                           {QStringLiteral("Save1"), 1}});
   insert("Sales_Main", {{QStringLiteral("Date"), inside},
                         {QStringLiteral("Costumer_Name"), QStringLiteral("Ali")},
                         {QStringLiteral("Paid"), 1234.5},
-                        {QStringLiteral("outstanding"), 0}});
+                        {QStringLiteral("outstanding"), 0},
+                        {QStringLiteral("Save1"), 1}});
   insert("Sales_Main", {{QStringLiteral("Date"), before},
                         {QStringLiteral("Costumer_Name"), QStringLiteral("Old")},
                         {QStringLiteral("Paid"), 1},
-                        {QStringLiteral("outstanding"), 0}});
+                        {QStringLiteral("outstanding"), 0},
+                        {QStringLiteral("Save1"), 1}});
   insert("Sales_Main_Return", {{QStringLiteral("Date"), at(2026, 3, 31, 23, 0)},
                                {QStringLiteral("Costumer_Name"), QStringLiteral("Badr")},
                                {QStringLiteral("Costumer_Id"), 77},
                                {QStringLiteral("paid"), 20},
-                               {QStringLiteral("remainingamount"), 5}});
+                               {QStringLiteral("remainingamount"), 5},
+                               {QStringLiteral("Save1"), 1}});
+  // Documents still open (a sale half rung on a till, a reopened invoice) count for nothing.
+  insert("Sales_Main", {{QStringLiteral("Date"), inside},
+                        {QStringLiteral("Costumer_Name"), QStringLiteral("Open sale")},
+                        {QStringLiteral("Paid"), 999},
+                        {QStringLiteral("outstanding"), 0},
+                        {QStringLiteral("Save1"), 0}});
+  insert("Purchase_Main", {{QStringLiteral("Date"), inside},
+                           {QStringLiteral("Suplier_Name"), QStringLiteral("Open purchase")},
+                           {QStringLiteral("paid"), 999},
+                           {QStringLiteral("Total_Amount"), 999},
+                           {QStringLiteral("Save1"), 0}});
+  insert("Purchase_Main_Return", {{QStringLiteral("Date"), inside},
+                                  {QStringLiteral("Suplier_Name"), QStringLiteral("Open return")},
+                                  {QStringLiteral("recive"), 999}});
+  insert("Sales_Main_Return", {{QStringLiteral("Date"), inside},
+                               {QStringLiteral("Costumer_Name"), QStringLiteral("Open return")},
+                               {QStringLiteral("paid"), 999},
+                               {QStringLiteral("Save1"), 0}});
   for (int pos : {1, 2})
     insert("Cash_Transection", {{QStringLiteral("Date"), inside},
                                 {QStringLiteral("Description"), QStringLiteral("Till %1").arg(pos)},

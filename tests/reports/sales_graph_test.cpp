@@ -10,11 +10,13 @@ namespace {
 class SalesGraphTest : public ::testing::TestWithParam<test::Backend> {
 protected:
   void SetUp() override {
-    // date, amount, profit: two days of March, one of December, one of the year before.
+    // date, amount, profit, state: two days of March, one of December, one of the year before.
     shop.main().execute(QStringLiteral(
         R"(INSERT INTO "Sales_Main" ("Date", "Total_Amount", "profit", "Save1") VALUES )"
         R"(('2026-03-01 09:00:00', 100.25, 10.5, 1), ('2026-03-31 23:59:00', 0.25, 1, 1), )"
-        R"(('2026-12-31 10:00:00', 2.5, 3.5, 1), ('2025-03-10 10:00:00', 999, 99, 1))"));
+        R"(('2026-12-31 10:00:00', 2.5, 3.5, 1), ('2025-03-10 10:00:00', 999, 99, 1), )"
+        // Open invoices (a sale half rung on a till, a reopened invoice) count for nothing.
+        R"(('2026-03-15 10:00:00', 5000, 500, 0), ('2026-12-01 10:00:00', 7000, 700, NULL))"));
   }
   test::SignedInShop shop{GetParam()};
 };
