@@ -12,14 +12,18 @@ struct Party {
   const char* table;
   const char* key;
   const char* name;
+  const char* storedBalance;
   const char* ledger;
   const char* ledgerKey;
 };
 
-constexpr Party kSuppliers{"Supliers", "Suplier_id", "Suplier_name", "Purchase_Transection",
-                           "Suplier_id"};
-constexpr Party kCustomers{"Costumers", "Costumer_id", "Costumer_name", "Sales_Transection",
-                           "Costumer_id"};
+constexpr Party kSuppliers{"Supliers",   "Suplier_id",           "Suplier_name",
+                           "netbalance", "Purchase_Transection", "Suplier_id"};
+constexpr Party kCustomers{"Costumers",  "Costumer_id",       "Costumer_name",
+                           "netbalance", "Sales_Transection", "Costumer_id"};
+// The salesmen's commissions reach their ledger and totals through the same postings.
+constexpr Party kSalesmen{"Salesmane", "Salesmane_id",         "name",
+                          "balance",   "SalesMan_Transection", "salesman_id"};
 
 RecomputedTotal partyTotals(const Party& party, bool emptyWithoutRows) {
   const auto total = [&](const QString& sum) {
@@ -40,7 +44,7 @@ RecomputedTotal partyTotals(const Party& party, bool emptyWithoutRows) {
           {QStringLiteral("credits"), QStringLiteral("debits")},
           {{QStringLiteral("cr"), total(QStringLiteral("s.credits"))},
            {QStringLiteral("dr"), total(QStringLiteral("s.debits"))},
-           {QStringLiteral("netbalance"),
+           {QString::fromLatin1(party.storedBalance),
             partyBalanceSql(QString(), QStringLiteral("COALESCE(s.credits, 0)"),
                             QStringLiteral("COALESCE(s.debits, 0)"))}}};
 }
@@ -79,7 +83,11 @@ RecomputedTotal customerTotals(bool emptyWithoutRows) {
   return partyTotals(kCustomers, emptyWithoutRows);
 }
 
+RecomputedTotal salesmanTotals() { return partyTotals(kSalesmen, false); }
+
 void recomputeSupplierTotals(DataModule& sdata) { recompute(sdata, kSuppliers, false); }
+
+void recomputeSalesmanTotals(DataModule& sdata) { recompute(sdata, kSalesmen, false); }
 
 void recomputeCustomerTotals(DataModule& sdata) { recompute(sdata, kCustomers, isServer(sdata)); }
 

@@ -7,8 +7,8 @@
 namespace veltra::store {
 
 std::vector<RecomputedTotal> checkedTotals(bool serverKind) {
-  return {itemQuantities(), storeQuantities(), customerTotals(serverKind), supplierTotals(),
-          cashAccountTotals()};
+  return {itemQuantities(), storeQuantities(), customerTotals(serverKind),
+          supplierTotals(), salesmanTotals(),  cashAccountTotals()};
 }
 
 std::vector<Drift> checkTotals(DataModule& sdata) {

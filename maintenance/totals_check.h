@@ -7,8 +7,8 @@
 
 namespace veltra::store {
 
-// Every stored total the rebuilds keep: item and store quantities, customer and supplier
-// totals, cash-account totals.
+// Every stored total the rebuilds keep: item and store quantities, customer, supplier and
+// salesman totals, cash-account totals.
 std::vector<RecomputedTotal> checkedTotals(bool serverKind);
 
 // The check: every stored total that differs from its documents, read-only. Items first,

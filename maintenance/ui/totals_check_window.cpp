@@ -88,6 +88,7 @@ void TotalsCheckWindow::repair() {
     store::DataModule& sdata = session_.sdata();
     store::recomputeItemQuantities(sdata);
     store::updateTransactions(sdata);
+    store::recomputeSalesmanTotals(sdata);
     store::recomputeCashAccountTotals(sdata);
   } catch (const store::Error& error) {
     ui::showMessage(this, error.message());

@@ -63,6 +63,7 @@ protected:
           R"(SELECT SUM("Qty" * "Lineno"), COUNT(*) FROM "Branch_stock")",
           R"(SELECT SUM("cr" * "Costumer_id"), SUM("dr"), SUM("netbalance") FROM "Costumers")",
           R"(SELECT SUM("cr" * "Suplier_id"), SUM("dr"), SUM("netbalance") FROM "Supliers")",
+          R"(SELECT SUM("cr" * "Salesmane_id"), SUM("dr"), SUM("balance") FROM "Salesmane")",
           R"(SELECT SUM("DR"), SUM("CR"), SUM("Balance") FROM "Cash_Accounts")"})
       for (const QVariant& value : shop.row(QString::fromLatin1(sql)))
         values << cents(asNumber(value)); // sums in another order differ in billionths
@@ -79,11 +80,14 @@ TEST_P(TotalsCheckTest, AShopInStepShowsNothingAndARebuildChangesNothing) {
   const QVariantList before = footprint();
   recomputeItemQuantities(shop.sdata());
   updateTransactions(shop.sdata());
+  recomputeSalesmanTotals(shop.sdata());
   EXPECT_EQ(footprint(), before);
 }
 
 TEST_P(TotalsCheckTest, FindsExactlyTheTotalsKnockedOutOfStep) {
   Connection& main = shop.main();
+  const int salesman =
+      int(shop.number(QStringLiteral(R"(SELECT MIN("Salesmane_id") FROM "Salesmane")")));
   const double supplierBalance = shop.number(
       QStringLiteral(R"(SELECT "netbalance" FROM "Supliers" WHERE "Suplier_id" = 1)"));
   main.execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = "Qty" + 3 WHERE "Sub_Catagory_id" = :code)"),
@@ -91,6 +95,8 @@ TEST_P(TotalsCheckTest, FindsExactlyTheTotalsKnockedOutOfStep) {
   main.execute(QStringLiteral(R"(UPDATE "Branch_stock" SET "Qty" = 0 WHERE "branchid" = 2)"));
   main.execute(QStringLiteral(R"(UPDATE "Costumers" SET "cr" = "cr" + 0.25 WHERE "Costumer_id" = 2)"));
   main.execute(QStringLiteral(R"(UPDATE "Supliers" SET "netbalance" = -1 WHERE "Suplier_id" = 1)"));
+  main.execute(QStringLiteral(R"(UPDATE "Salesmane" SET "dr" = COALESCE("dr", 0) + 7.5 WHERE "Salesmane_id" = :id)"),
+               {{QStringLiteral("id"), salesman}});
   main.execute(QStringLiteral(R"(UPDATE "Cash_Accounts" SET "DR" = NULL)"));
   // Amounts a few billionths apart are the same money.
   main.execute(QStringLiteral(R"(UPDATE "Costumers" SET "dr" = "dr" + 0.000000001 WHERE "Costumer_id" = 1)"));
@@ -101,11 +107,13 @@ TEST_P(TotalsCheckTest, FindsExactlyTheTotalsKnockedOutOfStep) {
                          {u"item"_qs, item, u"Qty"_qs, 100}, // the row of store 2
                          {u"party"_qs, u"2"_qs, u"cr"_qs, -25},
                          {u"party"_qs, u"1"_qs, u"netbalance"_qs, cents(supplierBalance + 1)},
+                         {u"party"_qs, QString::number(salesman), u"dr"_qs, -750},
                          {u"account"_qs, QString::number(account), u"DR"_qs, 5000},
                      }));
 
   recomputeItemQuantities(shop.sdata());
   updateTransactions(shop.sdata());
+  recomputeSalesmanTotals(shop.sdata());
   recomputeCashAccountTotals(shop.sdata());
   EXPECT_TRUE(checkTotals(shop.sdata()).empty());
 }
