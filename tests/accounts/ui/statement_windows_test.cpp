@@ -181,7 +181,8 @@ TEST_P(StatementWindowsTest, TheDayBookRefreshesOnOpeningAndSearchesAsTheUserTyp
                      {{QStringLiteral("Date"), now},
                       {QStringLiteral("Costumer_Name"), QString::fromLatin1(name)},
                       {QStringLiteral("Paid"), 1500},
-                      {QStringLiteral("outstanding"), 0}});
+                      {QStringLiteral("outstanding"), 0},
+                      {QStringLiteral("Save1"), 1}});
   DayBookWindow window(*session);
   window.show();
   settle(&window);
