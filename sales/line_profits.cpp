@@ -4,6 +4,16 @@
 
 namespace veltra::store {
 
+double lineProfit(double quantity, double unitPrice, double unitCost, double discount) {
+  return quantity * (unitPrice - unitCost) - discount;
+}
+
+QString lineProfitSql(const QString& line, const QString& unitCost) {
+  return QStringLiteral(R"((COALESCE(%1"Qty", 0) * (COALESCE(%1"Unit_Prince", 0) - )"
+                        R"(COALESCE(%2, 0)) - COALESCE(%1"discamount", 0)))")
+      .arg(line, unitCost);
+}
+
 void updateLineProfits(DataModule& sdata, QDate from, QDate to) {
   Connection& main = sdata.markitingAdo();
   const SqlParameters days{{QStringLiteral("from"), from.startOfDay()},
@@ -16,11 +26,10 @@ void updateLineProfits(DataModule& sdata, QDate from, QDate to) {
   Transaction transaction(main);
   main.execute(
       QStringLiteral(
-          R"(UPDATE "Sales_Detial" SET "p_price" = %1, )"
-          R"("profit" = (COALESCE("Unit_Prince", 0) - COALESCE(%1, 0)) * COALESCE("Qty", 0) )"
-          R"(- COALESCE("discamount", 0), "Total_Cost" = COALESCE(%1, 0) * COALESCE("Qty", 0) )"
+          R"(UPDATE "Sales_Detial" SET "p_price" = %1, "profit" = %2, )"
+          R"("Total_Cost" = COALESCE(%1, 0) * COALESCE("Qty", 0) )"
           R"(WHERE "date" >= :from AND "date" < :to)")
-          .arg(cost),
+          .arg(cost, lineProfitSql(QString(), cost)),
       days);
   main.execute(
       QStringLiteral(

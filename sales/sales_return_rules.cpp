@@ -1,5 +1,6 @@
 #include "sales/sales_return_rules.h"
 
+#include "sales/line_profits.h"
 #include "sales/sales_return_messages.h"
 #include "sales/sales_return_record_sets.h"
 #include "sales/sales_rules.h"
@@ -34,8 +35,9 @@ void completeReturnLine(store::DataModule& sdata, RecordSet& line) {
           R"(SELECT "Unit_Prince" FROM "Stock" WHERE "Sub_Catagory_id" = :code ORDER BY "Lineno" LIMIT 1)"),
       {{QStringLiteral("code"), line.value(u"Sub_Catagory_id")}}));
   line.setValue(QStringLiteral("Pprice"), cost);
+  // A return line carries no discount of its own.
   line.setValue(QStringLiteral("profit"),
-                line.number(u"Qty") * (line.number(u"Unit_Prince") - cost));
+                store::lineProfit(line.number(u"Qty"), line.number(u"Unit_Prince"), cost, 0));
 }
 
 } // namespace

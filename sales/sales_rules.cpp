@@ -1,5 +1,6 @@
 #include "sales/sales_rules.h"
 
+#include "sales/line_profits.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_record_sets.h"
 
@@ -108,7 +109,8 @@ void completeLine(shell::Session& session, RecordSet& line) {
                   line.number(u"T_Prince") / 100 * line.number(u"disc%"));
   line.setValue(QStringLiteral("Netamount"), line.number(u"T_Prince") - line.number(u"discamount"));
   line.setValue(QStringLiteral("profit"),
-                line.number(u"Qty") * (line.number(u"Unit_Prince") - line.number(u"p_price")));
+                store::lineProfit(line.number(u"Qty"), line.number(u"Unit_Prince"),
+                                  line.number(u"p_price"), line.number(u"discamount")));
 }
 
 struct LineTotals {
@@ -119,12 +121,11 @@ struct LineTotals {
 };
 
 LineTotals totalsOfLines(store::Connection& main, const QVariant& invoice) {
-  const store::QueryResult sums = main.query(
-      QStringLiteral(
-          R"(SELECT SUM("T_Prince"), SUM("discamount"), SUM("Qty"), )"
-          R"(SUM(COALESCE("Qty", 0) * (COALESCE("Unit_Prince", 0) - COALESCE("p_price", 0))) )"
-          R"(FROM "Sales_Detial" WHERE "Sales_Main_Id" = :invoice)"),
-      {{QStringLiteral("invoice"), invoice}});
+  const store::QueryResult sums =
+      main.query(QStringLiteral(R"(SELECT SUM("T_Prince"), SUM("discamount"), SUM("Qty"), SUM(%1) )"
+                                R"(FROM "Sales_Detial" WHERE "Sales_Main_Id" = :invoice)")
+                     .arg(store::lineProfitSql(QString(), QStringLiteral(R"("p_price")"))),
+                 {{QStringLiteral("invoice"), invoice}});
   return {store::asNumber(sums.value(0, 0)), store::asNumber(sums.value(0, 1)),
           store::asNumber(sums.value(0, 2)), store::asNumber(sums.value(0, 3))};
 }
@@ -197,6 +198,10 @@ void installSalesRules(shell::Session& session) {
     setAmounts(header, totals);
     header.save();
   });
+}
+
+double amountDue(const store::RecordSet& header) {
+  return header.number(u"Total_Amount") - header.number(u"totaldiscount") + header.number(u"tax");
 }
 
 void updateTotal(shell::Session& session) {

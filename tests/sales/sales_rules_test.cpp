@@ -82,7 +82,7 @@ TEST_P(SalesRulesTest, LinesComputeTheirAmountsAndDiscounts) {
   shop.lines().save();
   EXPECT_EQ(shop.lines().number(u"discamount"), 5);
   EXPECT_EQ(shop.lines().number(u"Netamount"), 75);
-  EXPECT_EQ(shop.lines().number(u"profit"), 20);
+  EXPECT_EQ(shop.lines().number(u"profit"), 15); // 10 x (8 - 6), less the discount of 5
   EXPECT_EQ(shop.lines().integer(u"Main_Catagory_id"), 4);
   EXPECT_EQ(shop.lines().text(u"User_Name"), QStringLiteral("Veltra Admin"));
   shop.lines().edit();
@@ -140,7 +140,7 @@ TEST_P(SalesRulesTest, UpdateTotalSumsTheLinesIntoTheHeader) {
   EXPECT_EQ(shop.headers().number(u"Total_Amount"), 40);
   EXPECT_EQ(shop.headers().number(u"discount"), 3);
   EXPECT_EQ(shop.headers().number(u"TotalQty"), 5);
-  EXPECT_EQ(shop.headers().number(u"profit"), 3 * 4 + 2 * 5);
+  EXPECT_EQ(shop.headers().number(u"profit"), 3 * 4 - 3 + 2 * 5); // net of the line discount
   EXPECT_EQ(shop.headers().number(u"Paid"), 37); // the cash customer's rule applied on saving
   EXPECT_EQ(shop.lines().integer(u"Sub_Catagory_id"), 41); // the current line stays
 }

@@ -4,6 +4,7 @@
 #include "maintenance/invoice_balances.h"
 #include "sales/line_profits.h"
 #include "stock/item_quantity_totals.h"
+#include "store/money.h"
 #include "tests/store/recompute_shop.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,34 @@ TEST_P(RecomputationsTest, ProfitsTakeTheItemsCostOverTheDays) {
       R"(SELECT "profit", "Total_Cost" FROM "Sales_Main" WHERE "Sales_Main_Id" = :id)");
   EXPECT_EQ(shop.row(header, {{QStringLiteral("id"), inside}}), (QVariantList{26.0, 30.0}));
   EXPECT_EQ(shop.row(header, {{QStringLiteral("id"), outside}}), (QVariantList{99.0, 99.0}));
+}
+
+// The line profit is one rule: the SQL the totals and "Update Profit" run gives what the line's
+// own rule gives, to the cent, empty amounts counting as 0.
+TEST_P(RecomputationsTest, TheLineProfitInSqlIsTheLineProfitOfTheRule) {
+  struct Case {
+    QVariant quantity, price, cost, discount;
+  };
+  const Case cases[] = {
+      {3, 10, 4, 2},          {2.5, 19.99, 12.345, 0.75}, {1, 5, 8, 0},
+      {-2, 30, 20, 0},        {4, 0.1, 0.07, 0.01},       {QVariant(), 10, 4, 1},
+      {3, QVariant(), 4, 0},  {3, 10, QVariant(), 0},     {3, 10, 4, QVariant()},
+      {1000000, 0.3, 0.1, 0}, {7, 100, 100, 100},
+  };
+  for (const Case& c : cases) {
+    const int line = shop.add("Sales_Detial", {{QStringLiteral("Qty"), c.quantity},
+                                               {QStringLiteral("Unit_Prince"), c.price},
+                                               {QStringLiteral("p_price"), c.cost},
+                                               {QStringLiteral("discamount"), c.discount}});
+    const double inSql = shop.number(
+        QStringLiteral(R"(SELECT %1 FROM "Sales_Detial" d WHERE d."Sales_id" = :id)")
+            .arg(lineProfitSql(QStringLiteral("d."), QStringLiteral(R"(d."p_price")"))),
+        {{QStringLiteral("id"), line}});
+    const double byRule = lineProfit(c.quantity.toDouble(), c.price.toDouble(), c.cost.toDouble(),
+                                     c.discount.toDouble());
+    EXPECT_EQ(cents(inSql), cents(byRule))
+        << c.quantity.toString().toStdString() << " x " << c.price.toString().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecomputationsTest, testing::ValuesIn(test::nativeBackends()),
