@@ -3,6 +3,7 @@
 #include "sales/pos_messages.h"
 #include "sales/sales_invoice_document.h"
 #include "sales/sales_record_sets.h"
+#include "sales/sales_rules.h"
 #include "store/errors.h"
 #include "store/money.h"
 
@@ -32,11 +33,6 @@ std::map<int, double> stockOut(store::Connection& main, int invoice) {
   return out;
 }
 
-int tillNumber(store::DataModule& sdata) {
-  const QueryResult& company = sdata.companyRow();
-  return company.isEmpty() ? 0 : company.value(0, u"POSName").toInt();
-}
-
 } // namespace
 
 bool postPointOfSaleSale(shell::Session& session) {
@@ -61,22 +57,24 @@ bool postPointOfSaleSale(shell::Session& session) {
     throw store::Refusal(pos_messages::checkTheData);
 
   posting.addToStock(stockOut(main, invoice));
+  // Paid in full, tax included; the header rules then settle `Paid` and `outstanding` as for
+  // any save. Only the changed amounts are written, so the claimed state stays.
+  headers.edit();
+  headers.setValue(QStringLiteral("Paid"), amountDue(headers));
+  headers.setValue(QStringLiteral("outstanding"), 0);
+  headers.save();
+  // The cash row books the money the customer handed over.
   posting.appendJournalRow(QStringLiteral("Cash_Transection"),
                            {{QStringLiteral("Date"), header.value(0, u"Date")},
                             {QStringLiteral("Description"), pos_messages::cashDescription},
                             {QStringLiteral("Refno"), QString::number(invoice)},
-                            {QStringLiteral("DR"), netAmount},
+                            {QStringLiteral("DR"), headers.number(u"Paid")},
                             {QStringLiteral("User_Id"), session.userId()},
                             {QStringLiteral("costumer_id"), header.value(0, u"Costumer_Id")},
-                            {QStringLiteral("POSId"), tillNumber(sdata)},
+                            // The workstation, as on every cash row, so that its cash window
+                            // finds the till's sales; `POSName` is only the receipt's label.
+                            {QStringLiteral("POSId"), SalesSettings::read(sdata).stationId},
                             {QStringLiteral("sales_main_id"), invoice}});
-  // Paid in full; the header rules then settle `Paid` and `outstanding` as for any save. Only
-  // the changed amounts are written, so the claimed state stays.
-  headers.edit();
-  headers.setValue(QStringLiteral("Paid"),
-                   headers.number(u"Total_Amount") - headers.number(u"discount"));
-  headers.setValue(QStringLiteral("outstanding"), 0);
-  headers.save();
   posting.commit();
   headers.rereadCurrentRow();
   return true;

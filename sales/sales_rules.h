@@ -13,6 +13,10 @@ struct SalesSettings {
   static SalesSettings read(store::DataModule& sdata);
 };
 
+// What the customer pays for the invoice, tax included, from its saved amounts: the total
+// less every discount, plus the tax. (For the cash customer `Net_Amount` stays before tax.)
+double amountDue(const store::RecordSet& header);
+
 // Registers the record rules of invoice headers and lines on the shared sales record sets:
 // defaults, line arithmetic and price fill, the stock check, header totals and tax.
 void installSalesRules(shell::Session& session);

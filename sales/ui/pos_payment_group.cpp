@@ -1,6 +1,7 @@
 #include "sales/ui/pos_payment_group.h"
 
 #include "sales/sales_record_sets.h"
+#include "sales/sales_rules.h"
 #include "sales/ui/pos_texts.h"
 #include "store/money.h"
 #include "widgets/bound_field.h"
@@ -32,7 +33,13 @@ PosPaymentGroup::PosPaymentGroup(shell::Session& session, QWidget* parent)
   otherDiscount_ =
       stock::ui::addBoundRow(form, header, pos_texts::otherDiscount, "otherdiscount", false, this);
   otherDiscount_->setObjectName(QStringLiteral("otherDiscountBox"));
-  stock::ui::addBoundRow(form, header, pos_texts::netAmount, "Net_Amount", true);
+  // What the customer pays, tax included: `Net_Amount` of the cash customer stays before tax.
+  due_ = new QLineEdit(this);
+  due_->setObjectName(QStringLiteral("dueBox"));
+  due_->setReadOnly(true);
+  due_->setFocusPolicy(Qt::NoFocus);
+  due_->setAlignment(Qt::AlignRight);
+  form->addRow(pos_texts::netAmount, due_);
   cash_ = new QLineEdit(this);
   cash_->setObjectName(QStringLiteral("cashBox"));
   cash_->setValidator(new veltra::ui::NumberValidator(false, cash_));
@@ -61,12 +68,16 @@ PosPaymentGroup::PosPaymentGroup(shell::Session& session, QWidget* parent)
 }
 
 void PosPaymentGroup::zeroAmounts() {
+  due_->setText(QStringLiteral("0"));
   cash_->setText(QStringLiteral("0"));
   change_->setText(QStringLiteral("0"));
 }
 
+double PosPaymentGroup::due() const { return amountDue(salesHeaders(session_.sdata())); }
+
 void PosPaymentGroup::open() {
-  cash_->setText(amountText(salesHeaders(session_.sdata()).number(u"Net_Amount")));
+  due_->setText(amountText(due()));
+  cash_->setText(amountText(due()));
   change_->setText(QStringLiteral("0"));
   veltra::ui::showInMiddle(this, 360);
   cash_->setFocus();
@@ -77,7 +88,8 @@ void PosPaymentGroup::showChange() {
   if (cash_->text().isEmpty())
     cash_->setText(QStringLiteral("0"));
   const double tendered = veltra::ui::typedNumber(cash_->text()).value_or(0);
-  change_->setText(amountText(tendered - salesHeaders(session_.sdata()).number(u"Net_Amount")));
+  due_->setText(amountText(due()));
+  change_->setText(amountText(tendered - due()));
 }
 
 bool PosPaymentGroup::eventFilter(QObject* watched, QEvent* event) {

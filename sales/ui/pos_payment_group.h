@@ -21,7 +21,7 @@ class PosPaymentGroup : public QGroupBox {
 
 public:
   PosPaymentGroup(shell::Session& session, QWidget* parent = nullptr);
-  // Shown with the net amount tendered and no change, the focus on "Cash".
+  // Shown with the amount due (tax included) tendered and no change, the focus on "Cash".
   void open();
   QLineEdit* cashBox() const { return cash_; }
   QLineEdit* changeBox() const { return change_; }
@@ -39,9 +39,11 @@ protected:
 
 private:
   void showChange();
+  double due() const;
 
   shell::Session& session_;
   stock::ui::BoundLineEdit* otherDiscount_ = nullptr;
+  QLineEdit* due_ = nullptr;
   QLineEdit* cash_ = nullptr;
   QLineEdit* change_ = nullptr;
   QPushButton* save_ = nullptr;

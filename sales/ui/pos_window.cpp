@@ -5,6 +5,7 @@
 #include "sales/pos_posting.h"
 #include "sales/pos_sale.h"
 #include "sales/sales_record_sets.h"
+#include "sales/sales_rules.h"
 #include "sales/ui/customer_panel.h"
 #include "sales/ui/invoice_editing.h"
 #include "sales/ui/pos_entry_strip.h"
@@ -503,7 +504,7 @@ void PosWindow::refreshDisplay() {
   invoiceNumber_->setText(any ? QString::number(headers_.integer(u"Sales_Main_Id")) : QString());
   date_->setText(any ? headers_.value(u"Date").toDate().toString(QStringLiteral("dd/MM/yyyy"))
                      : QString());
-  netAmount_->setText(amountText(any ? headers_.number(u"Net_Amount") : 0));
+  netAmount_->setText(amountText(any ? amountDue(headers_) : 0)); // what the customer pays
   state_->setText(saved ? pos_texts::closed : pos_texts::open);
   state_->setStyleSheet(saved ? QStringLiteral("background: red;")
                               : QStringLiteral("background: lime;"));

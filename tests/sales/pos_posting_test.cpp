@@ -4,6 +4,7 @@
 #include "sales/pos_posting.h"
 #include "sales/pos_sale.h"
 #include "sales/sales_posting.h"
+#include "sales/sales_rules.h"
 #include "tests/sales/sales_shop.h"
 #include "tests/sales/selling_station.h"
 
@@ -16,7 +17,8 @@ class PosPostingTest : public testing::TestWithParam<test::Backend> {
 protected:
   void SetUp() override {
     shop.setCompany(QStringLiteral("SalesScreenType"), 1);
-    shop.setCompany(QStringLiteral("POSName"), 7);
+    shop.setCompany(QStringLiteral("POSName"), 7); // the till's label on its receipts
+    shop.setCompany(QStringLiteral("POSID"), 3);   // the workstation its cash rows carry
     addItem(1, 20, 12.5, QStringLiteral("111"));
     addItem(2, 20, 30, QStringLiteral("222"));
     preparePointOfSale(shop.session());
@@ -46,7 +48,7 @@ TEST_P(PosPostingTest, OpeningMakesOneOpenSaleOfTheStationAndReusesIt) {
   const double invoices = shop.count("Sales_Main");
   EXPECT_EQ(invoices, 1);
   EXPECT_EQ(shop.headers().text(u"Costumer_Name"), QStringLiteral("Cash Customer"));
-  EXPECT_EQ(shop.headers().integer(u"POSID"), 1);
+  EXPECT_EQ(shop.headers().integer(u"POSID"), 3);
   preparePointOfSale(shop.session()); // opened twice: still the one open sale
   EXPECT_EQ(shop.count("Sales_Main"), invoices);
 }
@@ -100,7 +102,7 @@ TEST_P(PosPostingTest, PostingTakesStockByBarcodeWritesOneCashRowAndClosesTheSal
   const store::QueryResult cash = cashRows();
   ASSERT_EQ(cash.rowCount(), 1);
   EXPECT_EQ(cash.row(0), (QVariantList{pos_messages::cashDescription, QString::number(sale), 72.5,
-                                       7, sale, shop.session().userId()}));
+                                       3, sale, shop.session().userId()}));
   EXPECT_EQ(shop.count("Sales_Transection"), 0);
   EXPECT_EQ(shop.count("SalesMan_Transection"), 0);
   // Posting again does nothing.
@@ -112,6 +114,22 @@ TEST_P(PosPostingTest, PostingTakesStockByBarcodeWritesOneCashRowAndClosesTheSal
   EXPECT_NE(invoice(), sale);
   EXPECT_EQ(header("Save1"), 0);
   EXPECT_FALSE(saleHasLines(shop.session()));
+}
+
+// With a sales tax the customer pays the taxed amount: `Paid` and the cash row both hold the
+// money handed over, while the cash customer's `Net_Amount` stays before tax.
+TEST_P(PosPostingTest, TheCashRowBooksTheTaxedAmountTheCustomerPaid) {
+  shop.setCompany(QStringLiteral("salestax"), 10);
+  scan(QStringLiteral("111"));
+  scan(QStringLiteral("111"));
+  scan(QStringLiteral("222")); // 2 x 12.5 + 30 = 55, tax 5.5
+  EXPECT_EQ(amountDue(shop.headers()), 60.5);
+  ASSERT_TRUE(postPointOfSaleSale(shop.session()));
+  EXPECT_EQ(header("Paid"), 60.5);
+  EXPECT_EQ(header("outstanding"), 0);
+  EXPECT_EQ(header("Net_Amount"), 55);
+  ASSERT_EQ(cashRows().rowCount(), 1);
+  EXPECT_EQ(cashRows().value(0, 2).toDouble(), 60.5);
 }
 
 TEST_P(PosPostingTest,

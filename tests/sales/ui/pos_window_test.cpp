@@ -65,6 +65,27 @@ TEST_P(PosWindowTest, AWholeSaleFromTheKeyboardPostsAndLeavesTheNextSaleReady) {
   EXPECT_EQ(count("Sales_Main"), invoices);
 }
 
+// With a sales tax the screen asks for what the customer pays, tax included, and the cash row
+// books it.
+TEST_P(PosWindowTest, TheNetCashAndChangeIncludeTheTax) {
+  answers.ok = notPrinting;
+  setCompany(QStringLiteral("salestax"), 10);
+  ASSERT_TRUE(openPos());
+  scan(QStringLiteral("111"));
+  scan(QStringLiteral("111"));
+  scan(QStringLiteral("222")); // 2 x 12.5 + 30 = 55, tax 5.5
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("60.5"));
+  press(Qt::Key_F2);
+  EXPECT_EQ(shown("dueBox"), QStringLiteral("60.5"));
+  EXPECT_EQ(shown("cashBox"), QStringLiteral("60.5"));
+  type(QStringLiteral("100"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("39.5"));
+  press(Qt::Key_Return);
+  press(Qt::Key_Return);
+  ASSERT_EQ(count("Cash_Transection"), 1);
+  EXPECT_EQ(number(QStringLiteral(R"(SELECT "DR" FROM "Cash_Transection")")), 60.5);
+}
+
 TEST_P(PosWindowTest, TheEntryBoxesTakeWhatTheCashierTypes) {
   ASSERT_TRUE(openPos());
   QSignalSpy searches(pos, &PosWindow::itemSearchWanted);
