@@ -62,6 +62,8 @@ std::map<int, ItemMove> movesOf(Connection& main, int transfer) {
   std::map<int, ItemMove> moves;
   for (qsizetype i = 0; i < lines.rowCount(); ++i) {
     const int code = lines.value(i, 0).toInt();
+    if (store::asNumber(lines.value(i, 1)) <= 0)
+      throw store::Refusal(messages::quantityNotAboveNought(lines.value(i, 2).toString()));
     const auto [move, first] = moves.try_emplace(code);
     move->second.quantity += store::asNumber(lines.value(i, 1));
     if (first)
@@ -179,18 +181,20 @@ bool bookTransfer(Connection& main, int transfer, const TransferRoute& route) {
   const std::map<int, QVariant> barcodes = itemBarcodes(main, moves);
 
   const Taken taken = takeFromSource(posting, from, moves, barcodes);
-  for (const auto& [code, move] : moves)
+  for (const auto& [code, move] : moves) {
     if (!taken.quantity.contains(code))
       throw store::Refusal(messages::notInSource(
           move.row.name.toString(), stores.value(QStringLiteral("Fromname")).toString()));
+    if (!to && !barcodes.contains(code))
+      throw store::Refusal(messages::notInItemList(move.row.name.toString()));
+  }
   if (to) {
     addToDestinationStore(posting, to, taken.quantity, moves, barcodes);
   } else {
     // Back into the main stock: each store row that gave the quantity adds it.
     std::map<int, double> received;
     for (const auto& [code, quantity] : taken.quantity)
-      if (barcodes.contains(code))
-        received[code] = quantity * taken.sourceRows.at(code);
+      received[code] = quantity * taken.sourceRows.at(code);
     posting.addToStock(received);
   }
   posting.commit();

@@ -35,4 +35,12 @@ inline QString notInSource(const QString& item, const QString& store) {
                                  : QStringLiteral("the store ") + store);
 }
 
+// A line coming back into the main stock whose item the item list no longer has would take
+// the goods out of the store and put them nowhere.
+inline QString notInItemList(const QString& item) { return notInSource(item, QString()); }
+// A line of nothing, or of less than nothing, would move goods the wrong way or not at all.
+inline QString quantityNotAboveNought(const QString& item) {
+  return QStringLiteral("%1: the quantity to transfer must be above 0.").arg(item);
+}
+
 } // namespace veltra::stock::messages

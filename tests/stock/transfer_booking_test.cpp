@@ -213,6 +213,30 @@ TEST_P(TransferBookingTest, ALineItsSourceDoesNotHoldIsRefusedAndChangesNothing)
   EXPECT_EQ(footprint(), before);
 }
 
+// Goods coming back into the main stock for an item the item list no longer has (deleted
+// while its goods sat in a store) would leave the store and arrive nowhere; a line of 0 or
+// less would move nothing or move goods backwards. Each is refused, naming the item, and
+// nothing changes.
+TEST_P(TransferBookingTest, ALineThatWouldLoseGoodsOrMoveNoneIsRefusedAndChangesNothing) {
+  shop.addItem({.code = 1, .quantity = 10});
+  shop.addStoreRow(storeA, 1, 5);
+  shop.addStoreRow(storeA, 2, 5); // item 2 is gone from the item list
+  const int backToMain = shop.addTransfer({{1, 1}, {2, 3}});
+  const int nothing = shop.addTransfer({{1, 0}});
+  const int backwards = shop.addTransfer({{1, 2}, {1, -1}});
+  const int small = shop.addTransfer({{1, 0.001}}); // a gram of a good sold by the kilo moves
+  const QVariantList before = footprint();
+  using Kind = TransferKind;
+  EXPECT_EQ(refusalOf(backToMain, {Kind::StoreToMain, storeA, 0}),
+            QStringLiteral("line 2 is not in the item list: nothing was transferred."));
+  EXPECT_EQ(refusalOf(nothing, {Kind::MainToStore, 0, storeA}),
+            QStringLiteral("line 1: the quantity to transfer must be above 0."));
+  EXPECT_EQ(refusalOf(backwards, {Kind::StoreToStore, storeA, storeB}),
+            QStringLiteral("line 1: the quantity to transfer must be above 0."));
+  EXPECT_EQ(footprint(), before);
+  EXPECT_EQ(refusalOf(small, {Kind::MainToStore, 0, storeA}), QString());
+}
+
 TEST_P(TransferBookingTest, ADatabaseErrorMidwayLeavesEverythingAsItWas) {
   shop.addItem({.code = 1, .quantity = 10});
   shop.addStoreRow(storeA, 1, 5);
