@@ -26,6 +26,13 @@ QString dayText(const QDate& day) { return day.toString(QStringLiteral("d-M-yyyy
 
 QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
+// Whether `folder` is the data folder itself, links resolved: a copy there named as the main
+// database would replace the live file under the open connection.
+bool isDataFolder(const DataModule& sdata, const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(sdata.dataFolder()).canonicalFilePath();
+}
+
 std::vector<BackupCopy> copyLocalDatabase(DataModule& sdata, const BackupFolders& folders,
                                           const QDate& today) {
   const QString name = QFileInfo(sdata.mainFilePath()).fileName();
@@ -42,6 +49,10 @@ std::vector<BackupCopy> copyLocalDatabase(DataModule& sdata, const BackupFolders
   add(messages::flashDisk, folders.flash, name);
   add(messages::googleDrive, folders.cloud, name);
   for (BackupCopy& copy : copies) {
+    if (isDataFolder(sdata, QFileInfo(copy.file).path())) {
+      copy.failure = messages::backupIntoDataFolder;
+      continue;
+    }
     try {
       copySqliteDatabase(sdata.markitingAdo(), copy.file);
     } catch (const Error& error) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -263,6 +264,30 @@ TEST(LocalBackup, CopiesAreNamedByWeekdayAndDayAndReplacedByLaterOnes) {
       test::uniqueConnectionName(),
       QDir(local.path()).filePath(QStringLiteral("Backup-5-3-2024.db")), false);
   EXPECT_EQ(dayCopy->scalar(QStringLiteral(R"(SELECT COUNT(*) FROM "Sales_Main")")).toInt(), 6);
+}
+
+// A copy into the data folder, named as the main database, would replace the live file under
+// the open connection: each folder that is the data folder, however it is reached, is refused
+// with the reason, and the shop's database is left as it was.
+TEST(LocalBackup, TheDataFolderIsRefusedHoweverItIsNamed) {
+  SignedInShop shop(Backend::Sqlite);
+  openShop(shop.main());
+  const QString data = shop.sdata().dataFolder();
+  QTemporaryDir elsewhere;
+  const QString link = QDir(elsewhere.path()).filePath(QStringLiteral("shop link"));
+  ASSERT_TRUE(QFile::link(data, link));
+  const QStringList before = rowsOf(shop.main(), QStringLiteral("Sales_Main"));
+
+  const BackupFolders folders{data, link, data + QStringLiteral("/./")};
+  const std::vector<BackupCopy> copies =
+      backUpMainDatabase(shop.sdata(), folders, QDate(2024, 3, 5));
+  ASSERT_EQ(copies.size(), 5u);
+  for (const BackupCopy& copy : copies)
+    EXPECT_EQ(copy.failure, messages::backupIntoDataFolder) << copy.file.toStdString();
+  EXPECT_EQ(rowsOf(shop.main(), QStringLiteral("Sales_Main")), before);
+  EXPECT_EQ(shop.main().scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+            QStringLiteral("ok"));
+  EXPECT_FALSE(QFile::exists(QDir(data).filePath(QStringLiteral("Backup-2.db"))));
 }
 
 TEST(ServerBackup, OneDumpPerSetFolderNamedByTheDay) {
