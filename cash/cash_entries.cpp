@@ -110,6 +110,15 @@ int wholeRefNo(const QString& refNo) {
   return number;
 }
 
+// The number a customer's payment gives the salesman's commission row: its Ref No when that
+// is a whole number, else the journal row the payment made (a cheque number such as
+// "CHQ-55" is no reason to refuse the payment).
+int commissionRefNo(const QString& refNo, int journalRow) {
+  bool whole = false;
+  const int number = refNo.trimmed().toInt(&whole);
+  return whole ? number : journalRow;
+}
+
 // The party as locked for the entry: its balance before it and, for a customer, the
 // salesman who earns on what it pays.
 struct LockedParty {
@@ -243,7 +252,7 @@ Amounts writePartySide(posting::DocumentPosting& posting, const CashEntry& entry
                              {party.salesman,
                               ledger.date,
                               cashTexts::collectionCommission + entry.partyName,
-                              wholeRefNo(refNo),
+                              commissionRefNo(refNo, journalRow),
                               0,
                               party.collectionCommission * amount / 100,
                               {{QStringLiteral("Costumer_id"), entry.partyId}}});

@@ -304,28 +304,26 @@ TEST_P(CashEntriesTest, ACustomersPaymentEarnsItsSalesmanTheCollectionCommission
   EXPECT_EQ(lastRow("Cash_Transection", {QStringLiteral("Refno")}),
             QVariantList{QStringLiteral("77")});
 
-  // A Ref No that is not a whole number cannot be the commission row's: nothing is written.
-  const QVariantList before = footprint();
-  entry.refNo = QStringLiteral("R-12");
-  EXPECT_THROW(
-      {
-        try {
-          shop.save(entry);
-        } catch (const store::Refusal& refusal) {
-          EXPECT_EQ(refusal.message(), cashTexts::refNoNotWhole);
-          throw;
-        }
-      },
-      store::Refusal);
-  EXPECT_EQ(footprint(), before);
-  // Ali has no salesman: any Ref No will do.
+  // A Ref No that is not a whole number (a cheque's) is kept on the receipt; the commission
+  // row takes the receipt's journal row as its number.
+  entry.refNo = QStringLiteral("CHQ-55");
+  ASSERT_TRUE(shop.save(entry));
+  const QVariantList receipt = lastRow("Cash_Transection", {QStringLiteral("Refno"),
+                                                            QStringLiteral("Lineno")});
+  EXPECT_EQ(receipt.at(0), QVariant(QStringLiteral("CHQ-55")));
+  EXPECT_EQ(shop.count("SalesMan_Transection"), 2);
+  EXPECT_EQ(shop.number(QStringLiteral(
+                R"(SELECT "Refno" FROM "SalesMan_Transection" WHERE "Refno" <> 77)")),
+            receipt.at(1).toDouble());
+  EXPECT_EQ(shop.totals("Salesmane", "Salesmane_id", sami), (QVariantList{20.0, 0.0, 20.0}));
+  // Ali has no salesman: any Ref No will do, and no commission is written.
   entry =
       CashShop::entry(CashParty::Customer, CashDirection::Receive, ali, QStringLiteral("Ali"), 1);
   entry.refNo = QStringLiteral("R-12");
   ASSERT_TRUE(shop.save(entry));
   EXPECT_EQ(lastRow("Cash_Transection", {QStringLiteral("Refno")}),
             QVariantList{QStringLiteral("R-12")});
-  EXPECT_EQ(shop.count("SalesMan_Transection"), 1);
+  EXPECT_EQ(shop.count("SalesMan_Transection"), 2);
 }
 
 TEST_P(CashEntriesTest, AnAdjustmentChangesTheAccountAndLeavesBothJournalsAlone) {
