@@ -1,23 +1,36 @@
 #include "app/check_command.h"
 
-#include "demo/demo_shop.h"
 #include "maintenance/totals_check.h"
-#include "session/first_user.h"
+#include "store/data_module.h"
 #include "store/errors.h"
+#include "store/store_messages.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
 namespace veltra::app {
 
 int checkTotalsCommand(const QString& folder) {
-  if (demo::isNewDataFolder(folder)) {
+  // Without its settings the folder is no shop: opening it would make one.
+  if (!QFileInfo::exists(QDir(folder).filePath(store::DataModule::companyFileName))) {
     std::fprintf(stderr, "%s\n", qPrintable(noShopToCheck));
     return 2;
   }
   try {
     store::DataModule sdata(folder);
     sdata.openCompanyDatabase();
-    veltra::shell::openMainDatabase(sdata);
+    // The program makes a missing local file; the check makes nothing.
+    if (store::readMainDatabaseSettings(sdata.companyAdo()).kind ==
+            store::DatabaseKind::LocalFile &&
+        !QFileInfo::exists(sdata.mainFilePath())) {
+      std::fprintf(stderr, "%s\n",
+                   qPrintable(store::messages::mainFileMissing.arg(
+                       QDir::toNativeSeparators(sdata.mainFilePath()))));
+      return 2;
+    }
+    sdata.openMainDatabase();
     const std::vector<store::Drift> drift = store::checkTotals(sdata);
     if (drift.empty())
       return 0;

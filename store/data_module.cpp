@@ -77,6 +77,9 @@ void DataModule::openCompanyDatabase() {
             .arg(path),
         QStringLiteral("the settings row is missing"));
   company_ = std::move(company);
+  // Only a workstation set up now may start on an empty local main database; one that has
+  // worked before and finds its main file emptied must not go on as an empty shop.
+  newWorkstation_ = newDatabase;
   installSchema(*company_, DatabaseRole::Company);
   ensureCompanyRow(*company_);
 }
@@ -114,11 +117,22 @@ std::unique_ptr<Connection> DataModule::connectMain(const MainDatabaseSettings& 
   Q_UNREACHABLE();
 }
 
+void DataModule::refuseLostMainFile() const {
+  const QFileInfo file(mainFilePath());
+  if (newWorkstation_ || !file.exists() || file.size() > 0)
+    return;
+  throw ConnectionError(messages::mainFileLost.arg(QDir::toNativeSeparators(file.filePath())),
+                        QStringLiteral("the file is empty"));
+}
+
 void DataModule::openMainDatabase() {
   closeMainDatabase();
+  const MainDatabaseSettings settings = readMainDatabaseSettings(companyAdo());
+  if (settings.kind == DatabaseKind::LocalFile)
+    refuseLostMainFile();
   std::unique_ptr<Connection> main;
   try {
-    main = connectMain(readMainDatabaseSettings(companyAdo()));
+    main = connectMain(settings);
   } catch (const ConnectionError& error) {
     throw ConnectionError(messages::cannotConnect, error.message());
   }

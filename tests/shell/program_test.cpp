@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -166,6 +167,49 @@ TEST(Program, RefusesToCheckAFolderWithoutAShopAndMakesNone) {
   EXPECT_EQ(program.exitCode(), 2);
   EXPECT_TRUE(program.readAllStandardError().contains(veltra::app::noShopToCheck.toUtf8()));
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// A workstation that has worked before and finds its main database gone (a share not mounted,
+// a file deleted or emptied) is no shop to check: the check says so and makes nothing.
+TEST(Program, RefusesToCheckAShopWhoseFilesAreMissingOrEmptyAndMakesNone) {
+  enum class Lost { MainFile, MainFileEmptied, CompanyFile };
+  for (const Lost lost : {Lost::MainFile, Lost::MainFileEmptied, Lost::CompanyFile}) {
+    SCOPED_TRACE(int(lost));
+    QTemporaryDir folder;
+    {
+      veltra::store::DataModule sdata(folder.path());
+      sdata.openCompanyDatabase();
+      veltra::shell::openMainDatabase(sdata);
+    }
+    const QDir dir(folder.path());
+    const QString mainFile = dir.filePath(veltra::store::DataModule::mainFileName);
+    const QString companyFile = dir.filePath(veltra::store::DataModule::companyFileName);
+    for (const QString& log : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+      QFile::remove(mainFile + log);
+      QFile::remove(companyFile + log);
+    }
+    if (lost == Lost::MainFile)
+      ASSERT_TRUE(QFile::remove(mainFile));
+    if (lost == Lost::MainFileEmptied)
+      ASSERT_TRUE(QFile(mainFile).resize(0));
+    if (lost == Lost::CompanyFile)
+      ASSERT_TRUE(QFile::remove(companyFile));
+    const QStringList before = dir.entryList(QDir::Files);
+
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.start(kProgram,
+                  {QStringLiteral("--check"), QStringLiteral("--data-dir"), folder.path()});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(said.contains(lost == Lost::CompanyFile ? veltra::app::noShopToCheck
+                                                        : QStringLiteral("is missing")))
+        << said.toStdString();
+    EXPECT_EQ(dir.entryList(QDir::Files), before);
+    if (lost == Lost::MainFileEmptied)
+      EXPECT_EQ(QFileInfo(mainFile).size(), 0);
+  }
 }
 
 } // namespace

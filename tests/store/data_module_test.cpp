@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -240,6 +241,32 @@ TEST(DataModuleFailure, AMainFileThatIsNotADatabaseIsNamedAndLeftAlone) {
   }
   EXPECT_EQ(fileContents(sdata.mainFilePath()), garbage);
   EXPECT_FALSE(sdata.isMainDatabaseOpen());
+}
+
+// A workstation that has worked before and finds its local main database emptied says so and
+// does not go on as an empty shop; a new workstation still starts on a new main database.
+TEST(DataModuleFailure, AWorkstationWhoseMainFileIsEmptiedIsRefusedAndGetsNoNewShop) {
+  QTemporaryDir folder;
+  {
+    DataModule first(folder.path());
+    first.openCompanyDatabase();
+    veltra::shell::openMainDatabase(first);
+  }
+  const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
+  for (const QString& log : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+    QFile::remove(mainFile + log);
+  ASSERT_TRUE(QFile(mainFile).resize(0));
+
+  DataModule sdata(folder.path());
+  sdata.openCompanyDatabase();
+  try {
+    veltra::shell::openMainDatabase(sdata);
+    FAIL() << "opening should have failed";
+  } catch (const ConnectionError& error) {
+    EXPECT_EQ(error.message(), messages::mainFileLost.arg(QDir::toNativeSeparators(mainFile)));
+  }
+  EXPECT_FALSE(sdata.isMainDatabaseOpen());
+  EXPECT_EQ(QFileInfo(mainFile).size(), 0);
 }
 
 TEST(DataModuleFailure, ACompanyFileThatIsNotADatabaseIsNamedAndLeftAlone) {
