@@ -8,6 +8,13 @@ void WindowRegistry::add(const QString& caption, Factory factory) {
   factories_[caption] = std::move(factory);
 }
 
+QStringList WindowRegistry::captions() const {
+  QStringList all;
+  for (const auto& [caption, factory] : factories_)
+    all << caption;
+  return all;
+}
+
 QWidget* WindowRegistry::window(const QString& caption) {
   if (auto found = windows_.find(caption); found != windows_.end())
     return found->second;
@@ -36,6 +43,14 @@ bool WindowRegistry::show(const QString& caption, Mode mode) {
   shown->raise();
   shown->activateWindow();
   return true;
+}
+
+void WindowRegistry::destroyWindows() {
+  // Taken out of the map first: a window's destruction may ask the registry for another.
+  std::map<QString, QWidget*> made;
+  made.swap(windows_);
+  for (auto& [caption, window] : made)
+    delete window;
 }
 
 } // namespace veltra::ui

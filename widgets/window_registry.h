@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
   // Registered at start-up by the subsystem that owns the window.
   void add(const QString& caption, Factory factory);
   bool has(const QString& caption) const { return factories_.count(caption) > 0; }
+  // The captions of every window registered, in caption order.
+  QStringList captions() const;
 
   // The window, created on first request; nullptr when none is registered by that caption.
   QWidget* window(const QString& caption);
@@ -32,6 +35,10 @@ public:
   // is closed: a dialog runs its own loop, any other window is made application-modal.
   // Returns false when no window is registered by that caption.
   bool show(const QString& caption, Mode mode);
+
+  // Destroys every window made so far; a later request makes it anew. The program calls it
+  // before the main database closes, since a window may hold record sets on it.
+  void destroyWindows();
 
 private:
   QWidget* mainWindow_;

@@ -246,6 +246,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The windows go first: some hold record sets of their own on the main database.
+  registry_.destroyWindows();
   session_.sdata().closeMainDatabase();
   event->accept();
   QCoreApplication::quit();
