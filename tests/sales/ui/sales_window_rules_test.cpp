@@ -390,10 +390,12 @@ TEST_P(SalesWindowRulesTest, EnterInProfitGoesToTheTotalsAndExitReturnsToTheMain
   EXPECT_EQ(QApplication::focusWidget(), totalsBox("Total_Amount"));
   EXPECT_EQ(header("ProfitPer"), 10);
 
-  // Another workstation takes a right away: "E&xit" reads the users again.
+  // Another workstation takes a right away: it counts at once, and "E&xit" reads the users
+  // again.
   setRight(shell::rights::purchasePrice, true);
-  sql(QStringLiteral(R"(UPDATE "Users" SET "pprice" = false)"));
   ASSERT_TRUE(session->has(shell::rights::purchasePrice));
+  sql(QStringLiteral(R"(UPDATE "Users" SET "pprice" = false)"));
+  EXPECT_FALSE(session->has(shell::rights::purchasePrice));
   window->button(QStringLiteral("E&xit"))->click();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(mainWindow->isVisible());
