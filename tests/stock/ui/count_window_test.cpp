@@ -250,6 +250,34 @@ TEST_P(CountWindowTest, TheNameBoxFindsNamesFromTheirStartOrAnywhereWhenPartial)
   EXPECT_EQ(QApplication::focusWidget(), window->itemSearch()->nameBox());
 }
 
+// A quantity that is no number is refused and the cursor stays on it, its old value selected,
+// so that what is typed next corrects the quantity and not the next cell.
+TEST_P(CountWindowTest, ARefusedQuantityKeepsTheCursorOnItsCell) {
+  openInventory();
+  newCount();
+  scan(QStringLiteral("111"));
+  QTableView* grid = window->lineGrid();
+  ASSERT_EQ(grid->currentIndex().column(), kQtyColumn);
+  const QString before = grid->currentIndex().data(Qt::EditRole).toString();
+
+  type(QStringLiteral("abc"), Qt::Key_Return);
+  ASSERT_EQ(answers.shown.size(), 1);
+  EXPECT_TRUE(answers.shown.first().contains(QStringLiteral("\"abc\"")))
+      << answers.shown.first().toStdString();
+  EXPECT_EQ(grid->currentIndex().column(), kQtyColumn);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(grid->isAncestorOf(editor));
+  EXPECT_EQ(editor->text(), before);
+  EXPECT_EQ(editor->selectedText(), before);
+
+  type(QStringLiteral("5"), Qt::Key_Return);
+  EXPECT_EQ(lines().number(u"Qty"), 5);
+  EXPECT_EQ(lines().number(u"Cost_Price"), 4);
+  EXPECT_EQ(grid->currentIndex().column(), kQtyColumn + 1);
+  EXPECT_EQ(answers.shown.size(), 1);
+}
+
 // "&Creat New Item" hands the item made back as a line; ":::" makes a typed line's item.
 TEST_P(CountWindowTest, NewItemsComeBackAsLinesAndTypedCodesBecomeItems) {
   openInventory();
