@@ -4,9 +4,9 @@
 
 namespace veltra::shell {
 
-// The signed-in session. The user is the current row of the shared user record set, so a
-// window that moves that record set changes who the rest of the system takes as the user;
-// rights are read from that row each time they are tested.
+// The signed-in session: who signed in, and their rights. The shared user record set may show
+// any user ("User and Rights" moves it); the rights tested are always the signed-in user's,
+// read from their row of `Users` each time, so a right changed for them counts at once.
 class Session {
 public:
   explicit Session(store::DataModule& sdata) : sdata_(sdata) {}
@@ -14,7 +14,8 @@ public:
   store::DataModule& sdata() { return sdata_; }
   store::RecordSet& users() { return sdata_.recordSet(QStringLiteral("Users")); }
 
-  // Whether the current user row has the right (a column of `Users`); false before sign-in.
+  // Whether the signed-in user has the right (a yes/no column of `Users`); false before
+  // sign-in or when their row cannot be read.
   bool has(const QString& right);
 
   // The values the main window's labels hold from the last sign-in.

@@ -16,9 +16,9 @@ inline const QString passwordChanged = QStringLiteral("Password has been changed
 inline const QString wrongPassword = QStringLiteral("Wron Password enterd");
 } // namespace userMessages
 
-// Operations on users, all on the shared user record set `session.users()`. Its current row
-// is the signed-in user for every rights test, so what moves it is named below. Database
-// failures throw store::DatabaseError.
+// Operations on users, all on the shared user record set `session.users()`: they change the
+// user its current row shows, who need not be the signed-in user. Database failures throw
+// store::DatabaseError.
 
 struct UserEntry {
   int id = 0;

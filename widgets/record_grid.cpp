@@ -1,5 +1,7 @@
 #include "widgets/record_grid.h"
 
+#include "widgets/refused_cell.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -48,6 +50,7 @@ RecordGrid::RecordGrid(store::RecordSet& rows, QList<ui::RecordSetModel::Column>
   connect(model_, &QAbstractItemModel::modelReset, this, &RecordGrid::showCurrent,
           Qt::QueuedConnection);
   ui::readBeyondTheHeldRows(this, model_);
+  ui::keepCursorOnRefusedCell(this, model_);
 }
 
 void RecordGrid::sortBy(int column, Qt::SortOrder order) {

@@ -1,6 +1,7 @@
 #include "widgets/record_set_model.h"
 
 #include "widgets/field_box.h"
+#include "widgets/refused_cell.h"
 #include "widgets/shown_moment.h"
 
 #include <QItemSelectionModel>
@@ -133,6 +134,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!number && !value.toString().trimmed().isEmpty()) {
       Q_EMIT valueRefused(
           notANumberFor(value.toString(), column.caption, field.type != store::ColumnType::Real));
+      Q_EMIT cellRefused(index);
       return false;
     }
     assigned = number ? QVariant(*number) : QVariant();
@@ -143,6 +145,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     recordSet_.setValue(column.field, assigned);
   } catch (const store::Error& error) {
     Q_EMIT valueRefused(refusalNaming(error, column.caption));
+    Q_EMIT cellRefused(index);
     return false;
   }
   return true;
@@ -334,6 +337,7 @@ void bindToRecordSet(QTableView* view, RecordSetModel* model) {
   QObject::connect(&model->recordSet(), &store::RecordSet::currentChanged, view, showCurrent);
   QObject::connect(model, &QAbstractItemModel::modelReset, view, showCurrent, Qt::QueuedConnection);
   readBeyondTheHeldRows(view, model);
+  keepCursorOnRefusedCell(view, model);
 }
 
 namespace {

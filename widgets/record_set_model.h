@@ -42,7 +42,7 @@ public:
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // Edits the row through the record set (its hooks run); a refused value leaves the cell as
-  // it was and is reported through valueRefused().
+  // it was and is reported through valueRefused(), then cellRefused().
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
@@ -62,6 +62,8 @@ public:
 
 Q_SIGNALS:
   void valueRefused(const QString& message);
+  // The cell whose typed value was refused, once the refusal has been reported.
+  void cellRefused(const QModelIndex& index);
 
 private:
   void reset();

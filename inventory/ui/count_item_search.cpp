@@ -45,7 +45,13 @@ CountItemSearch::CountItemSearch(shell::Session& session, QWidget* parent)
 
   connect(name_, &QLineEdit::textChanged, this, &CountItemSearch::nameChanged);
   connect(partial_, &QCheckBox::toggled, this, [this] { nameChanged(name_->text()); });
-  connect(list_, &QTableView::doubleClicked, this, &CountItemSearch::itemChosen);
+  connect(list_, &QTableView::doubleClicked, this, &CountItemSearch::chooseListedItem);
+}
+
+// The name box empties for the next item, as the barcode box does after a scan.
+void CountItemSearch::chooseListedItem() {
+  Q_EMIT itemChosen();
+  name_->clear();
 }
 
 void CountItemSearch::filterItems(const QString& filter) {
@@ -96,7 +102,7 @@ bool CountItemSearch::eventFilter(QObject* watched, QEvent* event) {
   QWidget* to = nullptr;
   if (watched == list_) {
     if (isEnter(key)) {
-      Q_EMIT itemChosen();
+      chooseListedItem();
       return true;
     }
     if (key == Qt::Key_Escape)

@@ -13,7 +13,7 @@ namespace veltra::stock::ui {
 // The inventory window's group "Search item in List for Add in Inventory": the name box with
 // "Partial" and its drop list of items, and the barcode box. An item chosen in the list or
 // found by its barcode becomes the current item of the shared item list and is handed on by
-// itemChosen().
+// itemChosen(); the box it came from is then emptied for the next item.
 class CountItemSearch : public QGroupBox {
   Q_OBJECT
 
@@ -34,6 +34,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void chooseListedItem();
   void nameChanged(const QString& text);
   void filterItems(const QString& filter);
   void findBarcode();

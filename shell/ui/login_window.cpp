@@ -90,8 +90,8 @@ void LoginWindow::reject() {
     Q_EMIT leftWithoutSignIn();
 }
 
-// Choosing a name in the list made that user the current user row, whose rights every
-// command tests: the session that goes on must be the signed-in user's again.
+// Choosing a name in the list moved the shared user record set to that user: back to the
+// signed-in user, whom the session that goes on shows.
 void LoginWindow::returnToSignedInUser() {
   if (!session_.isSignedIn())
     return;

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace veltra::shell {
 
 namespace {
@@ -126,8 +128,8 @@ void MainWindow::buildToolBars() {
       const Command& entry = command(id);
       if (id == CommandId::NormalPrinter)
         bar->addSeparator(); // the two printer-mode buttons stand apart
-      // A button of its own, not the menu item: buttons stay usable whatever the menu's
-      // enabled state, so the handler's right test is what guards them.
+      // A button of its own, not the menu item, greyed by the sign-in as the item is; the
+      // handler's right test still guards it.
       QAction* button = bar->addAction(actionText(entry.toolBarCaption));
       const QString caption = entry.toolBarCaption.trimmed();
       connect(button, &QAction::triggered, this, [this, id, caption] { run(id, caption); });
@@ -202,6 +204,14 @@ void MainWindow::applyRights() {
     else
       item->setVisible(granted);
   }
+  for (const int bar : {0, 1})
+    for (const CommandId id : toolBarCommands(bar)) {
+      const Command& entry = command(id);
+      const QStringList tested = rightsTestedBy(entry);
+      toolBarAction(entry.toolBarCaption)
+          ->setEnabled(std::all_of(tested.begin(), tested.end(),
+                                   [this](const QString& right) { return session_.has(right); }));
+    }
   statusBar()->setEnabled(true);
 }
 

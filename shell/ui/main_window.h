@@ -33,7 +33,8 @@ public:
   using Preparation = ui::Preparation;
   void setPreparation(CommandId id, Preparation preparation) override;
 
-  // Sign-in: menu items enabled and shown by the current user's rights, status panel enabled.
+  // Sign-in: menu items enabled and shown by the signed-in user's rights, each tool-bar button
+  // enabled when its command's rights are all granted, status panel enabled.
   void applyRights();
   void setSessionLabels(int salesmanId, const QString& userName, int userId);
   QString userNameLabel() const;

@@ -16,8 +16,8 @@ class QTableWidget;
 namespace veltra::shell {
 
 // "User and Rights": the users in a grid over the shared user record set, and the rights
-// and salesman link of its current row. Moving in the grid changes the current user row
-// for the whole session. Passwords are neither shown nor set here.
+// and salesman link of its current row. Moving in the grid changes whose rights the window
+// shows and edits, not who is signed in. Passwords are neither shown nor set here.
 class UsersWindow : public QWidget {
   Q_OBJECT
 

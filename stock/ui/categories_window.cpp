@@ -59,6 +59,11 @@ CategoriesWindow::CategoriesWindow(shell::Session& session, QWidget* parent)
       newName_->clear();
     });
   });
+  // Enter in the name box adds, as in "User and Rights"; a blank box adds nothing.
+  connect(newName_, &QLineEdit::returnPressed, this, [this, add] {
+    if (!newName_->text().trimmed().isEmpty())
+      add->click();
+  });
   connect(remove, &QPushButton::clicked, this, [this] {
     run([this] {
       deleteListRow(categories(), messages::confirmDeleteCategory,

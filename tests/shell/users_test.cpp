@@ -70,7 +70,10 @@ TEST_P(UsersOnBackend, ANewUserHasNoRightsAnEmptyPasswordAndBecomesTheCurrentRow
   EXPECT_EQ(stored(clerk, QStringLiteral("User_Name")).toString(), QStringLiteral("Clerk"));
   for (const RightBox& right : rightBoxes()) {
     EXPECT_FALSE(stored(clerk, QString::fromLatin1(right.column)).toBool()) << right.column;
-    EXPECT_FALSE(session->has(QString::fromLatin1(right.column))) << right.column;
+    // The signed-in user keeps their own rights.
+    EXPECT_EQ(session->has(QString::fromLatin1(right.column)),
+              stored(adminId, QString::fromLatin1(right.column)).toBool())
+        << right.column;
   }
   const QString password = stored(clerk, QStringLiteral("Password")).toString();
   EXPECT_TRUE(isPasswordHash(password));

@@ -288,6 +288,29 @@ TEST_P(SalesWindowRulesTest, ValuesThatCannotBeStoredAreRefusedByTheirCaptions) 
   EXPECT_EQ(header("Paid"), 100);
 }
 
+// A quantity that is no number is refused and the cursor stays on it, its old value selected:
+// the correction typed next is the quantity, not the price.
+TEST_P(SalesWindowRulesTest, ARefusedQuantityKeepsTheCursorOnItsCell) {
+  type(QStringLiteral("111"), Qt::Key_Return);
+  ASSERT_EQ(grid()->currentIndex().column(), 2);
+  const QString before = grid()->currentIndex().data(Qt::EditRole).toString();
+
+  type(QStringLiteral("abc"), Qt::Key_Return);
+  EXPECT_EQ(answers.shown, QStringList{QStringLiteral(R"("abc" is not a number for "Qty".)")});
+  EXPECT_EQ(grid()->currentIndex().column(), 2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(grid()->isAncestorOf(editor));
+  EXPECT_EQ(editor->text(), before);
+  EXPECT_EQ(editor->selectedText(), before);
+
+  type(QStringLiteral("5"), Qt::Key_Return);
+  EXPECT_EQ(lines().number(u"Qty"), 5);
+  EXPECT_EQ(lines().number(u"Unit_Prince"), 50);
+  EXPECT_EQ(grid()->currentIndex().column(), 3);
+  EXPECT_EQ(answers.shown.size(), 1);
+}
+
 TEST_P(SalesWindowRulesTest, ALineBelowItsCostIsRedAndAClickedLineShowsItsStoresQuantity) {
   sql(QStringLiteral(R"(INSERT INTO "Branch_stock" ("Sub_Catagory_id", "Qty") )"
                      R"(VALUES (1, 4), (1, 6.5), (2, 100))"));
@@ -390,10 +413,12 @@ TEST_P(SalesWindowRulesTest, EnterInProfitGoesToTheTotalsAndExitReturnsToTheMain
   EXPECT_EQ(QApplication::focusWidget(), totalsBox("Total_Amount"));
   EXPECT_EQ(header("ProfitPer"), 10);
 
-  // Another workstation takes a right away: "E&xit" reads the users again.
+  // Another workstation takes a right away: it counts at once, and "E&xit" reads the users
+  // again.
   setRight(shell::rights::purchasePrice, true);
-  sql(QStringLiteral(R"(UPDATE "Users" SET "pprice" = false)"));
   ASSERT_TRUE(session->has(shell::rights::purchasePrice));
+  sql(QStringLiteral(R"(UPDATE "Users" SET "pprice" = false)"));
+  EXPECT_FALSE(session->has(shell::rights::purchasePrice));
   window->button(QStringLiteral("E&xit"))->click();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(mainWindow->isVisible());

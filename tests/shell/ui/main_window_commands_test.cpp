@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <map>
 
@@ -95,6 +97,14 @@ TEST_F(MainWindowCommands, AMissingRightRefusesSilentlyAndTheRightLetsTheWindowO
   }
 }
 
+// The tool-bar buttons a user without rights may not use.
+const QStringList kRefusedWithoutRights = {
+    u"Cash  Statment"_s, u"Cash Transaction"_s, u"Cust. Statment"_s,
+    u"Customers"_s,      u"Purchase"_s,         u"Purchase Return"_s,
+    u"Sales"_s,          u"Sales Report"_s,     u"Sales Return"_s,
+    u"Stock"_s,          u"Sup. Statment"_s,    u"Suppliers"_s,
+    u"Barcode Lables"_s};
+
 // A tool-bar button works exactly when its menu item is usable: it tests the rights that
 // enable or show that item or a menu above it, whatever the command's own right.
 TEST_F(MainWindowCommands, EveryToolBarButtonTestsTheRightsOfItsMenuItem) {
@@ -119,12 +129,6 @@ TEST_F(MainWindowCommands, EveryToolBarButtonTestsTheRightsOfItsMenuItem) {
     return true;
   };
 
-  const QStringList refusedWithoutRights = {
-      u"Cash  Statment"_s, u"Cash Transaction"_s, u"Cust. Statment"_s,
-      u"Customers"_s,      u"Purchase"_s,         u"Purchase Return"_s,
-      u"Sales"_s,          u"Sales Report"_s,     u"Sales Return"_s,
-      u"Stock"_s,          u"Sup. Statment"_s,    u"Suppliers"_s,
-      u"Barcode Lables"_s};
   for (const QStringList& rights : {QStringList{}, everyRight()}) {
     SCOPED_TRACE(rights.size());
     changeRights(rights);
@@ -140,11 +144,52 @@ TEST_F(MainWindowCommands, EveryToolBarButtonTestsTheRightsOfItsMenuItem) {
         (*created)->close();
     }
     refused.sort();
-    QStringList expected = rights.isEmpty() ? refusedWithoutRights : QStringList{};
+    QStringList expected = rights.isEmpty() ? kRefusedWithoutRights : QStringList{};
     expected.sort();
     EXPECT_EQ(refused, expected);
   }
   EXPECT_TRUE(answers.shown.isEmpty());
+}
+
+// The sign-in greys a button the user may not use, as it greys the menu item; a click on it
+// opens nothing.
+TEST_F(MainWindowCommands, TheSignInGreysTheToolBarButtonsOfForbiddenCommands) {
+  signInWith({});
+  window->setCommandsEnabled(true);
+  std::map<QString, std::shared_ptr<QWidget*>> opened; // by button caption
+  std::map<QString, QWidget*> buttons;
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    for (QAction* action : bar->actions())
+      if (QWidget* shown = bar->widgetForAction(action); shown && !action->isSeparator())
+        buttons[action->text()] = shown;
+  for (const int bar : {0, 1})
+    for (const CommandId id : toolBarCommands(bar)) {
+      const Command& entry = command(id);
+      ASSERT_TRUE(buttons.contains(entry.toolBarCaption)) << entry.toolBarCaption.toStdString();
+      if (!entry.menuPath.isEmpty() && !entry.window.isEmpty())
+        opened[entry.toolBarCaption] = registerWindow(entry.window);
+    }
+
+  for (const QStringList& rights : {QStringList{}, everyRight()}) {
+    SCOPED_TRACE(rights.size());
+    changeRights(rights);
+    window->applyRights();
+    QStringList greyed;
+    for (const auto& [caption, shown] : buttons) {
+      if (shown->isEnabled())
+        continue;
+      greyed << caption;
+      QTest::mouseClick(shown, Qt::LeftButton);
+      if (opened.contains(caption))
+        EXPECT_EQ(*opened[caption], nullptr) << caption.toStdString();
+    }
+    greyed.sort();
+    QStringList expected = rights.isEmpty() ? kRefusedWithoutRights : QStringList{};
+    expected.sort();
+    EXPECT_EQ(greyed, expected);
+  }
+  EXPECT_TRUE(answers.shown.isEmpty());
+  EXPECT_EQ(window->statusText(), QString());
 }
 
 TEST_F(MainWindowCommands, ACommandWithoutItsWindowSaysSoAndOpensNothing) {

@@ -13,6 +13,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace veltra::shell {
 namespace {
 
@@ -105,7 +108,7 @@ TEST_P(UsersWindowTest, MovingInTheGridMakesThatUserCurrentAndShowsTheirRights) 
   EXPECT_EQ(currentUserId(), clerk);
   EXPECT_TRUE(rightBox("Sales")->isChecked());
   EXPECT_FALSE(rightBox("setup")->isChecked());
-  EXPECT_TRUE(session->has(rights::sales));
+  EXPECT_FALSE(session->has(rights::sales)); // still the signed-in user's rights
 
   QTest::keyClick(grid, Qt::Key_Up);
   EXPECT_EQ(currentUserId(), adminId);
@@ -120,6 +123,37 @@ TEST_P(UsersWindowTest, MovingInTheGridMakesThatUserCurrentAndShowsTheirRights) 
   EXPECT_FALSE(stored(clerk, QStringLiteral("setup")).toBool());
   EXPECT_FALSE(stored(adminId, QStringLiteral("Sales")).toBool());
   EXPECT_TRUE(stored(adminId, QStringLiteral("setup")).toBool());
+}
+
+// The rights every command tests are the signed-in user's, whichever user the window shows.
+TEST_P(UsersWindowTest, ShowingOrAddingAnotherUserLeavesTheSignedInUsersRights) {
+  insertUser(QStringLiteral("Clerk"), QString(), true);
+  showWindow();
+  auto* name = window->findChild<QLineEdit*>(QStringLiteral("newUserName"));
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"a user chosen in the grid",
+       [&] {
+         grid->setFocus();
+         QTest::keyClick(grid, Qt::Key_Down);
+       }},
+      {"a user added with Enter",
+       [&] {
+         name->setFocus();
+         QTest::keyClicks(name, QStringLiteral("Clerk Two"));
+         QTest::keyClick(name, Qt::Key_Return);
+       }},
+      {"the window closed",
+       [&] { QTest::mouseClick(button(window.get(), QStringLiteral("Exit")), Qt::LeftButton); }},
+  };
+  for (const auto& [what, step] : steps) {
+    SCOPED_TRACE(what);
+    step();
+    EXPECT_NE(currentUserId(), adminId);
+    EXPECT_TRUE(session->has(rights::setup));
+    EXPECT_TRUE(session->has(rights::usersAdmin));
+    EXPECT_FALSE(session->has(rights::sales));
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(UsersWindowTest, CtrlDeleteInTheGridDeletesNobody) {

@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace veltra::stock::ui {
 namespace {
@@ -248,6 +250,69 @@ TEST_P(CountWindowTest, TheNameBoxFindsNamesFromTheirStartOrAnywhereWhenPartial)
   press(Qt::Key_Right);
   press(Qt::Key_Left);
   EXPECT_EQ(QApplication::focusWidget(), window->itemSearch()->nameBox());
+}
+
+// A name chosen from the list, by Enter or double-click, leaves the box empty for the next one.
+TEST_P(CountWindowTest, TheNameBoxIsEmptiedForTheNextItemOnceALineIsAdded) {
+  openInventory();
+  newCount();
+  QLineEdit* name = window->itemSearch()->nameBox();
+  QTableView* list = window->itemSearch()->dropList();
+  const std::pair<const char*, std::function<void()>> choices[] = {
+      {"Enter", [] { press(Qt::Key_Return); }},
+      {"double-click",
+       [list] {
+         const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+         QCoreApplication::processEvents();
+       }},
+  };
+  for (const auto& [how, choose] : choices) {
+    SCOPED_TRACE(how);
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    type(QStringLiteral("Red"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(focusName(), QStringLiteral("dropList"));
+    choose();
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(sdata->items().filter().isEmpty());
+    window->lineGrid()->setFocus();
+    enterQuantity(QStringLiteral("1"));
+  }
+  // The second name was typed alone, so it found the apple again.
+  EXPECT_EQ(lines().recordCount(), 2);
+  EXPECT_EQ(lines().text(u"Description"), QStringLiteral("Red apple"));
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+}
+
+// A quantity that is no number is refused and the cursor stays on it, its old value selected,
+// so that what is typed next corrects the quantity and not the next cell.
+TEST_P(CountWindowTest, ARefusedQuantityKeepsTheCursorOnItsCell) {
+  openInventory();
+  newCount();
+  scan(QStringLiteral("111"));
+  QTableView* grid = window->lineGrid();
+  ASSERT_EQ(grid->currentIndex().column(), kQtyColumn);
+  const QString before = grid->currentIndex().data(Qt::EditRole).toString();
+
+  type(QStringLiteral("abc"), Qt::Key_Return);
+  ASSERT_EQ(answers.shown.size(), 1);
+  EXPECT_TRUE(answers.shown.first().contains(QStringLiteral("\"abc\"")))
+      << answers.shown.first().toStdString();
+  EXPECT_EQ(grid->currentIndex().column(), kQtyColumn);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(grid->isAncestorOf(editor));
+  EXPECT_EQ(editor->text(), before);
+  EXPECT_EQ(editor->selectedText(), before);
+
+  type(QStringLiteral("5"), Qt::Key_Return);
+  EXPECT_EQ(lines().number(u"Qty"), 5);
+  EXPECT_EQ(lines().number(u"Cost_Price"), 4);
+  EXPECT_EQ(grid->currentIndex().column(), kQtyColumn + 1);
+  EXPECT_EQ(answers.shown.size(), 1);
 }
 
 // "&Creat New Item" hands the item made back as a line; ":::" makes a typed line's item.

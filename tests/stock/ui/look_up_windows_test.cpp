@@ -60,6 +60,37 @@ TEST_P(LookUpWindowsTest, CategoriesAreReadOnlyUntilEditAndWillNotCloseWithABlan
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Main_Catagory")")).toInt(), 2);
 }
 
+// Enter in the name box adds the typed category, as "Add New" does; a blank box adds none.
+TEST_P(LookUpWindowsTest, EnterInTheCategoryNameBoxAddsTheTypedCategory) {
+  auto* window = show<CategoriesWindow>(QStringLiteral("Categories"));
+  auto* grid = child<QTableView>(window, "grid");
+  auto* name = child<QLineEdit>(window, "newName");
+  const auto categoryCount = [this] {
+    return scalar(QStringLiteral(R"(SELECT count(*) FROM "Main_Catagory")")).toInt();
+  };
+  struct Case {
+    const char* typed;
+    int categories; // afterwards
+  };
+  for (const Case& c : {Case{"Vegetables", 3}, Case{"", 3}, Case{"  ", 3}, Case{"Dairy", 4}}) {
+    SCOPED_TRACE(c.typed);
+    name->setFocus();
+    name->clear();
+    type(QString::fromLatin1(c.typed), Qt::Key_Return);
+    EXPECT_EQ(categoryCount(), c.categories);
+    EXPECT_EQ(grid->model()->rowCount(), c.categories);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+  }
+  EXPECT_TRUE(name->text().isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral(R"(SELECT "Name_Arabic" FROM "Main_Catagory" )"
+                                  R"(WHERE "Main_Catagory_Id" = 4)"))
+                .toString(),
+            QStringLiteral("Dairy"));
+  button(window, QStringLiteral("Exit"))->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
+}
+
 TEST_P(LookUpWindowsTest, PickedCategoriesAndManufacturersGoIntoTheCurrentItem) {
   sql(QStringLiteral(R"(INSERT INTO "Menufacturer" ("menufacturername") VALUES ('Acme'))"));
   auto* stock = show<StockWindow>(QStringLiteral("Stock"));
