@@ -66,7 +66,7 @@ void fillServerShop(Connection& main) {
           R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr") SELECT 'customer ' || g, 0, 0 FROM generate_series(1, %1) g)")
           .arg(counts.customers),
       QStringLiteral(
-          R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Save1", "POSID", "Date") SELECT g % %1 + 1, 1, 1, now() )"
+          R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Save1", "POSID", "Date") SELECT g % %1 + 1, 0, 1, now() )"
           R"(FROM generate_series(1, %2) g)")
           .arg(counts.customers)
           .arg(counts.invoices),
@@ -76,6 +76,8 @@ void fillServerShop(Connection& main) {
           .arg(counts.invoices)
           .arg(counts.items)
           .arg(counts.invoiceLines),
+      // Posted once their lines are in: a posted invoice takes no more lines.
+      QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1)"),
       QStringLiteral(
           R"(INSERT INTO "Sales_Transection" ("Costumer_id", "CR", "DR", "TranType") SELECT g % %1 + 1, 10, 0, 'SI' )"
           R"(FROM generate_series(1, %2) g)")

@@ -262,7 +262,7 @@ private:
       const qint64 paid = random_.below(5) < 2 ? total : 0;
       header.write(number, when, Money{total}, customer.name, customerId, Money{paid}, Money{total},
                    Money{customer.balance()}, Money{total - cost}, Money{cost}, customer.priceType,
-                   when, quantity, QString(), 1, 0, 1, user, 1);
+                   when, quantity, QString(), 0, 0, 1, user, 1);
       ledger.write(customerId, when, QStringLiteral("Sales Invoice - Ref No%1 ").arg(number),
                    number, Money{paid}, Money{total}, number, "SI");
       customer.cr += total;
@@ -273,6 +273,8 @@ private:
     line.flush();
     ledger.flush();
     writeLines();
+    // Posted once their lines are in: a posted invoice takes no more lines.
+    execute(R"(UPDATE "Sales_Main" SET "Save1" = 1)");
   }
 
   // Lines copy the item's and the header's columns as the sales screen does; a join copies

@@ -106,6 +106,15 @@ bool finishPurchase(shell::Session& session) {
     throw store::Refusal(messages::noItemEntered);
 
   store::Transaction transaction(sdata.markitingAdo());
+  // Lines in a foreign currency take the invoice's rate of now before anything is spread:
+  // taking a new price resets a line's cost to it.
+  for (const QVariant& key : lineKeys) {
+    lines.locate(QStringLiteral("Lineno"), key);
+    if (lines.number(u"FPrice") != 0) {
+      lines.edit();
+      lines.save(); // the line's rule prices it at the rate; the header is totalled again
+    }
+  }
   for (const QVariant& key : lineKeys) {
     // Each save totals the header again, so the net amount is read afresh for every line.
     const double net = headers.number(u"Net_Amount");
@@ -119,12 +128,6 @@ bool finishPurchase(shell::Session& session) {
     lines.setValue(QStringLiteral("costprice"), price + price * headers.number(u"OtherCost") / net);
     lines.save();
   }
-  headers.edit();
-  if (headers.integer(u"Supler_id") == 0) {
-    headers.setValue(QStringLiteral("paid"), headers.number(u"Net_Amount"));
-    headers.setValue(QStringLiteral("outstanding"), 0);
-  }
-  headers.save();
   transaction.commit();
   return true;
 }

@@ -8,10 +8,10 @@ namespace veltra::stock {
 // The operations of the current purchase invoice of the shared purchase headers, each in
 // one transaction: a refusal or a database error leaves everything as it was.
 
-// Finishes the lines ("&Save"): spreads the invoice's other costs into each line's cost
-// price in proportion to its price (nothing when the net amount is 0), and has the cash
-// supplier pay the whole net amount. Returns false, changing nothing, for a posted invoice;
-// refuses an invoice without lines.
+// Finishes the lines ("&Save"): prices foreign lines at the invoice's rate, then spreads the
+// invoice's other costs into each line's cost price in proportion to its price (nothing when
+// the net amount is 0); the header's rule has the cash supplier pay the whole net amount.
+// Returns false, changing nothing, for a posted invoice; refuses an invoice without lines.
 bool finishPurchase(shell::Session& session);
 
 // Posts the invoice (payment panel "Save"): receives its lines into stock with their costs

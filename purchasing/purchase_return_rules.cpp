@@ -1,7 +1,9 @@
 #include "purchasing/purchase_return_rules.h"
 
+#include "accounts/settlement.h"
 #include "purchasing/purchase_return_record_sets.h"
 #include "purchasing/purchase_rules.h"
+#include "store/posted_documents.h"
 
 #include <QDate>
 
@@ -11,13 +13,16 @@ namespace {
 
 using store::RecordSet;
 
-// The header's pre-save rule: the deduction comes off, the tax goes on.
+// The header's pre-save rule: the deduction comes off, the tax goes on, and the cash
+// supplier pays back the whole net amount.
 void applyReturnTotals(RecordSet& header, double taxRate) {
   const double beforeTax = header.number(u"Total_Amount") - header.number(u"deduction");
   header.setValue(QStringLiteral("Tax"), beforeTax / 100 * taxRate);
   header.setValue(QStringLiteral("netamount"), beforeTax + header.number(u"Tax"));
-  header.setValue(QStringLiteral("remainingamount"),
-                  header.number(u"netamount") - header.number(u"recive"));
+  const accounts::Settlement settlement = accounts::settle(
+      header.integer(u"Supler_id"), header.number(u"netamount"), header.number(u"recive"));
+  header.setValue(QStringLiteral("recive"), settlement.settled);
+  header.setValue(QStringLiteral("remainingamount"), settlement.remaining);
 }
 
 // The line's pre-save rule: its total, and the header's supplier and date.
@@ -51,6 +56,8 @@ void totalPurchaseReturnLines(store::DataModule& sdata) {
 void installPurchaseReturnRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   RecordSet& headers = purchaseReturnHeaders(sdata);
+  // A posted document refuses every change; its lines are held by the database itself.
+  headers.writeOnlyWhile(QStringLiteral(R"("Save1" = 0)"), store::postedHeaderRefused);
   headers.onAfterInsert([](RecordSet& header) {
     header.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
     header.setValue(QStringLiteral("Save1"), 0);
@@ -61,6 +68,7 @@ void installPurchaseReturnRules(shell::Session& session) {
 
   RecordSet& lines = purchaseReturnLines(sdata);
   lines.onBeforeSave([&headers](RecordSet& line) { completeReturnLine(headers, line); });
+  lines.commitSaveWithHooks();
   lines.onAfterSave([&sdata](RecordSet&) { totalPurchaseReturnLines(sdata); });
 }
 
@@ -72,11 +80,6 @@ bool prepareReturnClosing(shell::Session& session) {
   if (header.isEmpty() || !header.rereadCurrentRow() || header.integer(u"Save1") == 1 ||
       lineCount(sdata, header.value(u"Purchase_Main_Return_Id")) == 0)
     return false;
-  if (header.integer(u"Supler_id") == 0) {
-    header.edit();
-    header.setValue(QStringLiteral("recive"), header.number(u"netamount"));
-    header.save(); // the pre-save rule leaves nothing remaining
-  }
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "purchasing/purchase_rules.h"
 
+#include "accounts/settlement.h"
 #include "purchasing/purchase_record_sets.h"
+#include "store/posted_documents.h"
 
 #include <QDate>
 
@@ -10,15 +12,18 @@ namespace {
 
 using store::RecordSet;
 
-// Header pre-save rule; running it twice gives the same result.
+// Header pre-save rule; running it twice gives the same result. The cash supplier is paid
+// the whole net amount.
 void applyHeaderTotals(RecordSet& header, double taxRate) {
   header.setValue(QStringLiteral("Net_Amount"),
                   header.number(u"Total_Amount") - header.number(u"discount"));
   header.setValue(QStringLiteral("tax"), header.number(u"Net_Amount") / 100 * taxRate);
   header.setValue(QStringLiteral("Net_Amount"),
                   header.number(u"Net_Amount") + header.number(u"tax"));
-  header.setValue(QStringLiteral("outstanding"),
-                  header.number(u"Net_Amount") - header.number(u"paid"));
+  const accounts::Settlement settlement = accounts::settle(
+      header.integer(u"Supler_id"), header.number(u"Net_Amount"), header.number(u"paid"));
+  header.setValue(QStringLiteral("paid"), settlement.settled);
+  header.setValue(QStringLiteral("outstanding"), settlement.remaining);
 }
 
 // A price marked up from the cost by a category's percentage.
@@ -114,6 +119,8 @@ void totalPurchaseLines(store::DataModule& sdata) {
 void installPurchaseRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   RecordSet& headers = purchaseHeaders(sdata);
+  // A posted document refuses every change; its lines are held by the database itself.
+  headers.writeOnlyWhile(QStringLiteral(R"("Save1" = 0)"), store::postedHeaderRefused);
   headers.onAfterInsert([](RecordSet& header) {
     header.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
     header.setValue(QStringLiteral("Save1"), 0);
@@ -141,6 +148,7 @@ void installPurchaseRules(shell::Session& session) {
     line.setValue(QStringLiteral("costprice"), line.number(u"Unit_Prince"));
   });
   lines.onBeforeSave([&session](RecordSet& line) { completeLine(session, line); });
+  lines.commitSaveWithHooks();
   lines.onAfterSave([&sdata](RecordSet& line) {
     totalLines(sdata.markitingAdo(), purchaseHeaders(sdata), line.value(u"Purchase_Main_ID"));
   });

@@ -44,9 +44,12 @@ bool postPointOfSaleSale(shell::Session& session) {
     return false;
   const int invoice = *toPost;
 
+  // Paid in full, tax included, stamped with the claim: a posted sale takes no other change.
+  const double paid = amountDue(headers);
   posting::DocumentPosting posting(main, salesInvoiceDocument(invoice));
   const std::optional<QueryResult> claimed = posting.claim(
-      0, 1, {QStringLiteral("Date"), QStringLiteral("Costumer_Id"), QStringLiteral("Net_Amount")});
+      0, 1, {QStringLiteral("Date"), QStringLiteral("Costumer_Id"), QStringLiteral("Net_Amount")},
+      {{QStringLiteral("Paid"), paid}, {QStringLiteral("outstanding"), 0}});
   if (!claimed) {
     headers.rereadCurrentRow();
     return false;
@@ -57,18 +60,12 @@ bool postPointOfSaleSale(shell::Session& session) {
     throw store::Refusal(pos_messages::checkTheData);
 
   posting.addToStock(stockOut(main, invoice));
-  // Paid in full, tax included; the header rules then settle `Paid` and `outstanding` as for
-  // any save. Only the changed amounts are written, so the claimed state stays.
-  headers.edit();
-  headers.setValue(QStringLiteral("Paid"), amountDue(headers));
-  headers.setValue(QStringLiteral("outstanding"), 0);
-  headers.save();
   // The cash row books the money the customer handed over.
   posting.appendJournalRow(QStringLiteral("Cash_Transection"),
                            {{QStringLiteral("Date"), header.value(0, u"Date")},
                             {QStringLiteral("Description"), pos_messages::cashDescription},
                             {QStringLiteral("Refno"), QString::number(invoice)},
-                            {QStringLiteral("DR"), headers.number(u"Paid")},
+                            {QStringLiteral("DR"), paid},
                             {QStringLiteral("User_Id"), session.userId()},
                             {QStringLiteral("costumer_id"), header.value(0, u"Costumer_Id")},
                             // The workstation, as on every cash row, so that its cash window

@@ -7,6 +7,7 @@
 #include "sales/sales_return_rules.h"
 #include "stock/item_filters.h"
 #include "store/errors.h"
+#include "store/money.h"
 #include "store/opened_set.h"
 #include "store/transaction.h"
 
@@ -29,6 +30,27 @@ RecordSet& openReturnLines(shell::Session& session, const QString& refusal) {
   if (header.integer(u"Save1") != 0)
     throw store::Refusal(refusal);
   return store::opened(returnLines(session.sdata()));
+}
+
+// A return line taking back what is left of a sale, at the price the customer was charged.
+void addReturnLine(RecordSet& lines, const ReturnableSale& sale) {
+  lines.insert();
+  lines.setValue(QStringLiteral("Sales_id"), sale.salesLine);
+  lines.setValue(QStringLiteral("Sub_Catagory_id"), sale.item);
+  lines.setValue(QStringLiteral("Sub_Catagory_Name"), sale.itemName);
+  lines.setValue(QStringLiteral("barcode"), sale.barcode);
+  lines.setValue(QStringLiteral("Main_Catagory_id"), sale.categoryId);
+  lines.setValue(QStringLiteral("Main_Catagory_Name"), sale.categoryName);
+  lines.setValue(QStringLiteral("Qty"), sale.leftToReturn);
+  lines.setValue(QStringLiteral("Unit_Prince"), sale.unitPrice);
+  lines.save(); // the line rules take the cost and the header's customer
+}
+
+// The customer's balance before the return, as choosing the customer shows it.
+QVariant customerBalance(store::Connection& main, const QVariant& customer) {
+  return store::asNumber(main.scalar(
+      QStringLiteral(R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_id" = :customer)"),
+      {{QStringLiteral("customer"), customer}}));
 }
 
 } // namespace
@@ -76,26 +98,23 @@ Retrieval retrieveSalesInvoice(shell::Session& session, int invoice,
     return Retrieval::NotFound;
   if (found.value(0, 2).toInt() != 1)
     throw store::Refusal(returnMessages::invoiceNotSaved.arg(invoice));
+  std::vector<ReturnableSale> sales = returnableSales(main, invoice);
+  std::erase_if(sales,
+                [](const ReturnableSale& sale) { return store::cents(sale.leftToReturn) <= 0; });
+  if (sales.empty())
+    throw store::Refusal(returnMessages::invoiceReturnedAlready.arg(invoice));
   if (!confirm(returnMessages::confirmRetrieve))
     return Retrieval::Cancelled;
-  const store::QueryResult invoiceLines = main.query(
-      QStringLiteral(R"(SELECT "Sub_Catagory_id", "Sub_Catagory_Name", "Qty", "Unit_Prince", )"
-                     R"("T_Prince" FROM "Sales_Detial" WHERE "Sales_Main_Id" = :invoice )"
-                     R"(ORDER BY "Sales_id")"),
-      {{QStringLiteral("invoice"), invoice}});
 
   store::Transaction transaction(main);
   RecordSet& header = returnHeaders(session.sdata());
   header.edit();
   header.setValue(QStringLiteral("Costumer_Id"), found.value(0, 0));
   header.setValue(QStringLiteral("Costumer_Name"), found.value(0, 1));
+  header.setValue(QStringLiteral("pbalance"), customerBalance(main, found.value(0, 0)));
   header.save();
-  for (qsizetype row = 0; row < invoiceLines.rowCount(); ++row) {
-    lines.insert();
-    for (qsizetype column = 0; column < invoiceLines.columns().size(); ++column)
-      lines.setValue(invoiceLines.columns().at(column), invoiceLines.value(row, column));
-    lines.save(); // the line rules take the cost and the header's customer
-  }
+  for (const ReturnableSale& sale : sales)
+    addReturnLine(lines, sale);
   transaction.commit();
   return Retrieval::Retrieved;
 }
@@ -127,11 +146,13 @@ bool addInvoiceLineToReturn(shell::Session& session) {
   if (invoice.integer(u"Save1") != 1)
     throw store::Refusal(returnMessages::invoiceNotSaved.arg(invoice.integer(u"Sales_Main_Id")));
   RecordSet& lines = openReturnLines(session, returnMessages::savedNoInsert);
-  lines.insert();
-  for (const char* field : {"Sub_Catagory_id", "barcode", "Sub_Catagory_Name", "Qty", "Unit_Prince",
-                            "Main_Catagory_id", "Main_Catagory_Name"})
-    lines.setValue(QString::fromLatin1(field), invoiceLine.value(QString::fromLatin1(field)));
-  lines.save(); // the line rules take the cost and the header's customer
+  const std::vector<ReturnableSale> sale =
+      returnableSales(session.sdata().markitingAdo(), QVariant(), invoiceLine.value(u"Sales_id"));
+  if (sale.empty())
+    return false;
+  if (store::cents(sale.front().leftToReturn) <= 0)
+    throw store::Refusal(returnMessages::nothingLeftToReturn.arg(sale.front().itemName));
+  addReturnLine(lines, sale.front());
   return true;
 }
 

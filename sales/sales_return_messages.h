@@ -24,4 +24,12 @@ inline const QString invoiceNotSaved =
     QStringLiteral("Sales invoice %1 is not saved: its items were never sold, so they cannot be "
                    "returned.");
 
+// Not texts of the old system: a return never takes back more than was sold.
+inline const QString nothingLeftToReturn =
+    QStringLiteral("%1: everything sold on this line has been returned already.");
+inline const QString moreThanLeftToReturn =
+    QStringLiteral("%1: only %2 of this sale are left to return.");
+inline const QString invoiceReturnedAlready =
+    QStringLiteral("Everything sold on invoice %1 has been returned already.");
+
 } // namespace veltra::sales::returnMessages

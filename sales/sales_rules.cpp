@@ -1,8 +1,10 @@
 #include "sales/sales_rules.h"
 
+#include "accounts/settlement.h"
 #include "sales/line_profits.h"
 #include "sales/sales_messages.h"
 #include "sales/sales_record_sets.h"
+#include "store/posted_documents.h"
 
 #include <QDate>
 
@@ -21,15 +23,15 @@ void applyHeaderTotals(RecordSet& header, double taxRate) {
   header.setValue(QStringLiteral("tax"), header.number(u"Net_Amount") / 100 * taxRate);
   header.setValue(QStringLiteral("Net_Amount"),
                   header.number(u"Net_Amount") + header.number(u"tax"));
-  header.setValue(QStringLiteral("outstanding"),
-                  header.number(u"Net_Amount") - header.number(u"Paid"));
-  if (header.integer(u"Costumer_Id") < 1) {
-    // The cash customer pays the taxed amount at once; the net stays before tax.
-    header.setValue(QStringLiteral("outstanding"), 0);
-    header.setValue(QStringLiteral("Paid"), header.number(u"Net_Amount"));
+  const accounts::Settlement settlement = accounts::settle(
+      header.integer(u"Costumer_Id"), header.number(u"Net_Amount"), header.number(u"Paid"));
+  // Assigned only when it differs: a typed "Paid" changes the net amount (its field rule).
+  if (settlement.settled != header.number(u"Paid"))
+    header.setValue(QStringLiteral("Paid"), settlement.settled);
+  header.setValue(QStringLiteral("outstanding"), settlement.remaining);
+  if (header.integer(u"Costumer_Id") < 1) // the cash customer's net stays before tax
     header.setValue(QStringLiteral("Net_Amount"),
                     header.number(u"Total_Amount") - header.number(u"totaldiscount"));
-  }
   const QDateTime date = header.value(u"Date").toDateTime();
   header.setValue(QStringLiteral("DueDate"),
                   date.isValid()
@@ -138,6 +140,16 @@ void setAmounts(RecordSet& header, const LineTotals& totals) {
   header.setValue(QStringLiteral("profit"), totals.profit);
 }
 
+// The header's amounts and quantity from its lines, saved.
+void totalHeader(store::DataModule& sdata) {
+  RecordSet& header = salesHeaders(sdata);
+  const LineTotals totals = totalsOfLines(sdata.markitingAdo(), header.value(u"Sales_Main_Id"));
+  header.edit();
+  setAmounts(header, totals);
+  header.setValue(QStringLiteral("TotalQty"), totals.quantity);
+  header.save();
+}
+
 } // namespace
 
 SalesSettings SalesSettings::read(store::DataModule& sdata) {
@@ -159,6 +171,8 @@ QString invoiceTotalBalanceSql() {
 void installSalesRules(shell::Session& session) {
   store::DataModule& sdata = session.sdata();
   RecordSet& headers = salesHeaders(session.sdata());
+  // A posted document refuses every change; its lines are held by the database itself.
+  headers.writeOnlyWhile(QStringLiteral(R"("Save1" = 0)"), store::postedHeaderRefused);
   headers.onAfterInsert([](RecordSet& header) {
     header.setValue(QStringLiteral("Date"), QDate::currentDate().startOfDay());
     header.setValue(QStringLiteral("Save1"), 0);
@@ -188,16 +202,10 @@ void installSalesRules(shell::Session& session) {
       line.setValue(QStringLiteral("T_Prince"), line.number(u"Qty") * line.number(u"Unit_Prince"));
     });
   lines.onBeforeSave([&session](RecordSet& line) { completeLine(session, line); });
-  lines.onAfterSave([&session](RecordSet& line) {
-    if (!SalesSettings::read(session.sdata()).pointOfSale)
-      return;
-    RecordSet& header = salesHeaders(session.sdata());
-    const LineTotals totals =
-        totalsOfLines(session.sdata().markitingAdo(), line.value(u"Sales_Main_Id"));
-    header.edit();
-    setAmounts(header, totals);
-    header.save();
-  });
+  lines.commitSaveWithHooks();
+  // The header follows its lines in the same transaction, so a posting never takes a line
+  // without its amount.
+  lines.onAfterSave([&sdata = session.sdata()](RecordSet&) { totalHeader(sdata); });
 }
 
 double amountDue(const store::RecordSet& header) {
@@ -206,14 +214,10 @@ double amountDue(const store::RecordSet& header) {
 
 void updateTotal(shell::Session& session) {
   RecordSet& lines = salesLines(session.sdata());
-  lines.save();
-  RecordSet& header = salesHeaders(session.sdata());
-  const LineTotals totals =
-      totalsOfLines(session.sdata().markitingAdo(), header.value(u"Sales_Main_Id"));
-  header.edit();
-  setAmounts(header, totals);
-  header.setValue(QStringLiteral("TotalQty"), totals.quantity);
-  header.save();
+  if (lines.isEditing())
+    lines.save(); // totals the header
+  else
+    totalHeader(session.sdata());
 }
 
 } // namespace veltra::sales

@@ -1,6 +1,7 @@
 #include "store/connection.h"
 
 #include "store/errors.h"
+#include "store/posted_documents.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,6 +27,14 @@ bool isPlainRead(const QString& sql) {
 QString engineText(const QSqlError& error) {
   const QString text = error.text().trimmed();
   return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+// A statement's failure: a refusal when the database's own rule refused it (its text is
+// written for the user), otherwise the engine's text.
+[[noreturn]] void throwFailure(const QSqlError& error) {
+  if (error.databaseText().contains(postedLinesRefused))
+    throw Refusal(postedLinesRefused);
+  throw DatabaseError(engineText(error));
 }
 
 // Dates reach every engine as ISO text, so that stored values compare and sort alike on
@@ -183,7 +192,7 @@ QSqlQuery& Connection::preparedQuery(const QString& sql) {
   auto query = std::make_unique<QSqlQuery>(database());
   query->setForwardOnly(true);
   if (!query->prepare(sql))
-    throw DatabaseError(engineText(query->lastError()));
+    throwFailure(query->lastError());
   return *prepared_.emplace(sql, std::move(query)).first->second;
 }
 
@@ -198,7 +207,7 @@ auto Connection::run(const QString& sql, const SqlParameters& parameters, Read r
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.exec(sql))
-      throw DatabaseError(engineText(query.lastError()));
+      throwFailure(query.lastError());
     return read(query);
   }
   // A statement with values stays prepared for its next run: on a server that saves the
@@ -211,7 +220,7 @@ auto Connection::run(const QString& sql, const SqlParameters& parameters, Read r
   for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
     query.bindValue(QLatin1Char(':') + it.key(), boundValue(it.value()));
   if (!query.exec())
-    throw DatabaseError(engineText(query.lastError()));
+    throwFailure(query.lastError());
   return read(query);
 }
 

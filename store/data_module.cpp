@@ -119,10 +119,11 @@ std::unique_ptr<Connection> DataModule::connectMain(const MainDatabaseSettings& 
 
 void DataModule::refuseLostMainFile() const {
   const QFileInfo file(mainFilePath());
-  if (newWorkstation_ || !file.exists() || file.size() > 0)
+  if (newWorkstation_ || (file.exists() && file.size() > 0))
     return;
   throw ConnectionError(messages::mainFileLost.arg(QDir::toNativeSeparators(file.filePath())),
-                        QStringLiteral("the file is empty"));
+                        file.exists() ? QStringLiteral("the file is empty")
+                                      : QStringLiteral("the file is missing"));
 }
 
 void DataModule::openMainDatabase() {

@@ -1,6 +1,7 @@
 #include "store/record_set.h"
 
 #include "store/schema/schema.h"
+#include "store/transaction.h"
 
 namespace veltra::store {
 
@@ -166,6 +167,12 @@ bool RecordSet::refresh() {
   const QVariant current = key && !isEmpty() ? value(key->name) : QVariant();
   reopen();
   return !current.isNull() && locate(key->name, current);
+}
+
+void RecordSet::writeOnlyWhile(QString condition, QString refusal) {
+  Q_ASSERT(keyIndex_ >= 0); // the refusal needs the row found by its key
+  writeCondition_ = std::move(condition);
+  writeRefusal_ = std::move(refusal);
 }
 
 bool RecordSet::rereadCurrentRow() {
@@ -487,16 +494,29 @@ void RecordSet::save() {
     cancel();
     throw;
   }
+  std::optional<Transaction> together;
+  if (saveWithHooks_ && !connection().inTransaction())
+    together.emplace(connection());
   try {
     writeRow();
   } catch (const DatabaseError& error) {
     for (const SaveErrorHook& hook : saveError_)
       hook(*this, error);
     throw;
+  } catch (const Refusal&) {
+    // The stored row was not changed: show it as it is (once no transaction of which the
+    // refusal may have ended the work is left open).
+    cancel();
+    together.reset();
+    if (!connection().inTransaction() && !isEmpty() && keyIndex_ >= 0)
+      rereadCurrentRow();
+    throw;
   }
   setState(RecordSetState::Browsing);
   Q_EMIT currentChanged();
   runHooks(afterSave_);
+  if (together)
+    together->commit();
 }
 
 void RecordSet::cancel() {

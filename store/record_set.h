@@ -150,6 +150,15 @@ public:
   void cancel();
   void remove();
 
+  // Saves and deletes of a row change it only while the stored row meets `condition` (SQL on
+  // the table's columns, e.g. `"Save1" = 0`); a row that no longer does is left as stored,
+  // read again, and `refusal` thrown as a Refusal. The condition is part of the writing
+  // statement, so another station's change cannot slip between the check and the write.
+  void writeOnlyWhile(QString condition, QString refusal);
+  // A save and its after-save hooks commit as one transaction (a line and the header totals
+  // it changes), so no station ever sees, or posts, one without the other.
+  void commitSaveWithHooks() { saveWithHooks_ = true; }
+
   // Hooks, run in the order they were added.
   void onAfterInsert(Hook hook) { afterInsert_.push_back(std::move(hook)); }
   void onBeforeEdit(Hook hook) { beforeEdit_.push_back(std::move(hook)); }
@@ -200,6 +209,8 @@ private:
   // Writing (record_set_write.cpp).
   void writeRow();
   void deleteRow(const Row& row);
+  // Throws the write refusal when a guarded write changed no row although the row is stored.
+  void refuseUnchangedRow(int changed, const Row& row);
   // The row by its key, or in a table without one by all its stored values.
   QString whereRowIs(const Row& row, SqlParameters& parameters);
   void noteWrite();
@@ -252,6 +263,9 @@ private:
   std::vector<Hook> afterInsert_, beforeEdit_, beforeSave_, afterSave_, beforeDelete_, afterDelete_;
   std::vector<SaveErrorHook> saveError_;
   QHash<QString, std::vector<Hook>> fieldChange_; // by lower-cased name
+  bool saveWithHooks_ = false;
+  QString writeCondition_;
+  QString writeRefusal_;
 };
 
 } // namespace veltra::store

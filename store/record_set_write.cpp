@@ -60,6 +60,7 @@ void RecordSet::writeRow() {
   const int changed = db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                      .arg(table, assignments.join(QStringLiteral(", ")), where),
                                  parameters);
+  refuseUnchangedRow(changed, rowBeforeChange_);
   if (changed == 0)
     throw DatabaseError(
         QStringLiteral("The %1 row being saved is no longer in the database.").arg(table_));
@@ -72,7 +73,10 @@ void RecordSet::writeRow() {
 QString RecordSet::whereRowIs(const Row& row, SqlParameters& parameters) {
   if (keyIndex_ >= 0) {
     parameters.insert(QStringLiteral("w0"), keyOf(row));
-    return SqlDialect::quote(fields_[size_t(keyIndex_)].name) + QStringLiteral(" = :w0");
+    QString where = SqlDialect::quote(fields_[size_t(keyIndex_)].name) + QStringLiteral(" = :w0");
+    if (!writeCondition_.isEmpty())
+      where += QStringLiteral(" AND (%1)").arg(writeCondition_);
+    return where;
   }
   QStringList where;
   for (size_t i = 0; i < fields_.size(); ++i) {
@@ -90,9 +94,16 @@ void RecordSet::deleteRow(const Row& row) {
   Connection& db = connection();
   SqlParameters parameters;
   const QString where = whereRowIs(row, parameters);
-  db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(SqlDialect::quote(table_), where),
-             parameters);
+  refuseUnchangedRow(
+      db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(SqlDialect::quote(table_), where),
+                 parameters),
+      row);
   noteWrite();
+}
+
+void RecordSet::refuseUnchangedRow(int changed, const Row& row) {
+  if (changed == 0 && !writeCondition_.isEmpty() && fetchByKey(keyOf(row)))
+    throw Refusal(writeRefusal_);
 }
 
 void RecordSet::noteWrite() {

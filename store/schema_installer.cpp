@@ -22,7 +22,7 @@ void installSchema(Connection& connection, DatabaseRole role) {
   const SqlDialect& dialect = connection.dialect();
   Transaction transaction(connection);
   const QSet<QString> existingTables = lowerCased(dialect.tableNames(connection));
-  const QSet<QString> existingIndexes = dialect.indexNames(connection);
+  const QSet<QString> existingObjects = dialect.objectNames(connection);
   for (const TableDefinition* table : tablesOf(role)) {
     const QString tableName = toQString(table->name);
     if (!existingTables.contains(tableName.toLower())) {
@@ -33,7 +33,7 @@ void installSchema(Connection& connection, DatabaseRole role) {
         if (!existingColumns.contains(toQString(column.name).toLower()))
           connection.execute(dialect.addColumn(*table, column));
     }
-    for (const QString& statement : dialect.supportObjects(*table, existingIndexes))
+    for (const QString& statement : dialect.supportObjects(*table, existingObjects))
       connection.execute(statement);
   }
   transaction.commit();

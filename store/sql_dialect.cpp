@@ -1,6 +1,7 @@
 #include "store/sql_dialect.h"
 
 #include "store/connection.h"
+#include "store/posted_documents.h"
 #include "store/schema/schema.h"
 
 namespace veltra::store {
@@ -27,11 +28,11 @@ QString SqlDialect::addColumn(const TableDefinition& table, const ColumnDefiniti
 }
 
 QStringList SqlDialect::supportObjects(const TableDefinition& table,
-                                       const QSet<QString>& existingIndexes) const {
+                                       const QSet<QString>& existingObjects) const {
   QStringList statements;
   for (std::string_view column : table.indexedColumns) {
     const QString index = QStringLiteral("ix_%1_%2").arg(toQString(table.name), toQString(column));
-    if (!existingIndexes.contains(index.toLower()))
+    if (!existingObjects.contains(index.toLower()))
       statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                         .arg(quote(index), quote(table.name), quote(column));
   }
@@ -57,6 +58,78 @@ QSet<QString> lowerCasedNames(const QueryResult& result) {
 }
 
 QString joined(const QStringList& items) { return items.join(QStringLiteral(", ")); }
+
+// A text as an SQL string literal.
+QString literal(const QString& text) {
+  QString doubled = text;
+  doubled.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+QString postedLinesGuardName(const TableDefinition& table, const char* event = nullptr) {
+  const QString name = QStringLiteral("posted_lines_%1").arg(toQString(table.name));
+  return event ? name + QLatin1Char('_') + QLatin1String(event) : name;
+}
+
+QStringList quotedColumns(std::span<const std::string_view> names) {
+  QStringList columns;
+  for (std::string_view name : names)
+    columns << SqlDialect::quote(name);
+  return columns;
+}
+
+// Triggers refusing any change to the lines of a posted document. A single writer at a time
+// holds the database, so the header's state read inside the change is the one it commits
+// against.
+QStringList sqlitePostedLinesGuard(const TableDefinition& table) {
+  const DocumentLines& lines = *table.documentLines;
+  const auto posted = [&](const char* row) {
+    return QStringLiteral(R"((SELECT "Save1" FROM %1 WHERE %2 = %3.%4) = 1)")
+        .arg(SqlDialect::quote(lines.headerTable), SqlDialect::quote(lines.headerKey),
+             QLatin1String(row), SqlDialect::quote(lines.headerLink));
+  };
+  const QString lineTable = SqlDialect::quote(table.name);
+  const QString refuse =
+      QStringLiteral("BEGIN SELECT RAISE(ABORT, %1); END").arg(literal(postedLinesRefused));
+  const auto trigger = [&](const char* event, const QString& when, const QString& condition) {
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2 ON %3 WHEN %4 %5")
+        .arg(SqlDialect::quote(postedLinesGuardName(table, event)), when, lineTable, condition,
+             refuse);
+  };
+  return {
+      trigger("insert", QStringLiteral("BEFORE INSERT"), posted("NEW")),
+      trigger("delete", QStringLiteral("BEFORE DELETE"), posted("OLD")),
+      trigger("update",
+              QStringLiteral("BEFORE UPDATE OF ") + joined(quotedColumns(lines.postedColumns)),
+              posted("OLD") + QStringLiteral(" OR ") + posted("NEW")),
+  };
+}
+
+// The same refusal on PostgreSQL. The header row is read `FOR SHARE`: a posting that has
+// claimed the header but not committed holds its row, so the change waits for the posting
+// and then sees the header posted; and a posting waits for a change already holding the row,
+// then reads its lines with the change in them.
+QStringList postgresPostedLinesGuard(const TableDefinition& table) {
+  const DocumentLines& lines = *table.documentLines;
+  const auto refuseWhenPosted = [&](const char* row) {
+    return QStringLiteral(R"(SELECT "Save1" INTO state FROM %1 WHERE %2 = %3.%4 FOR SHARE; )"
+                          R"(IF state = 1 THEN RAISE EXCEPTION USING MESSAGE = %5; END IF; )")
+        .arg(SqlDialect::quote(lines.headerTable), SqlDialect::quote(lines.headerKey),
+             QLatin1String(row), SqlDialect::quote(lines.headerLink), literal(postedLinesRefused));
+  };
+  const QString function = SqlDialect::quote(postedLinesGuardName(table));
+  return {
+      QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $guard$ "
+                     "DECLARE state integer; BEGIN "
+                     "IF TG_OP <> 'INSERT' THEN %2END IF; "
+                     "IF TG_OP <> 'DELETE' THEN %3RETURN NEW; END IF; "
+                     "RETURN OLD; END $guard$")
+          .arg(function, refuseWhenPosted("OLD"), refuseWhenPosted("NEW")),
+      QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR DELETE OR UPDATE OF %2 ON %3 "
+                     "FOR EACH ROW EXECUTE FUNCTION %1()")
+          .arg(function, joined(quotedColumns(lines.postedColumns)), SqlDialect::quote(table.name)),
+  };
+}
 
 // An FTS5 table with the trigram tokenizer over the searched columns of a table. It keeps no
 // copy of the values (they stay in the table and its row ids are the table's), and triggers
@@ -147,8 +220,8 @@ public:
   }
 
   QStringList supportObjects(const TableDefinition& table,
-                             const QSet<QString>& existingIndexes) const override {
-    QStringList statements = SqlDialect::supportObjects(table, existingIndexes);
+                             const QSet<QString>& existingObjects) const override {
+    QStringList statements = SqlDialect::supportObjects(table, existingObjects);
     for (const ColumnDefinition& column : table.columns) {
       if (column.type != ColumnType::AutoNumber || column.primaryKey)
         continue;
@@ -164,12 +237,15 @@ public:
     }
     if (!table.searchedColumns.empty())
       statements << sqliteTrigramIndex(table);
+    if (table.documentLines)
+      statements << sqlitePostedLinesGuard(table);
     return statements;
   }
 
-  QSet<QString> indexNames(Connection& connection) const override {
+  QSet<QString> objectNames(Connection& connection) const override {
     return lowerCasedNames(connection.query(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")));
+        QStringLiteral("SELECT name FROM sqlite_master WHERE (type = 'index' AND sql IS NOT "
+                       "NULL) OR type = 'trigger'")));
   }
 
   QStringList tableNames(Connection& connection) const override {
@@ -237,25 +313,30 @@ public:
   // pg_trgm is a trusted extension: the database's owner may install it. ILIKE finds the GIN
   // index by itself.
   QStringList supportObjects(const TableDefinition& table,
-                             const QSet<QString>& existingIndexes) const override {
-    QStringList statements = SqlDialect::supportObjects(table, existingIndexes);
+                             const QSet<QString>& existingObjects) const override {
+    QStringList statements = SqlDialect::supportObjects(table, existingObjects);
     QStringList trigramIndexes;
     for (std::string_view column : table.searchedColumns) {
       const QString index =
           QStringLiteral("trgm_%1_%2").arg(toQString(table.name), toQString(column));
-      if (!existingIndexes.contains(index.toLower()))
+      if (!existingObjects.contains(index.toLower()))
         trigramIndexes << QStringLiteral(
                               "CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 gin_trgm_ops)")
                               .arg(quote(index), quote(table.name), quote(column));
     }
     if (!trigramIndexes.isEmpty())
       statements << QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm") << trigramIndexes;
+    if (table.documentLines && !existingObjects.contains(postedLinesGuardName(table).toLower()))
+      statements << postgresPostedLinesGuard(table);
     return statements;
   }
 
-  QSet<QString> indexNames(Connection& connection) const override {
-    return lowerCasedNames(connection.query(
-        QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()")));
+  QSet<QString> objectNames(Connection& connection) const override {
+    return lowerCasedNames(connection.query(QStringLiteral(
+        "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() "
+        "UNION ALL SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE n.nspname = current_schema() AND NOT t.tgisinternal")));
   }
 
   QStringList tableNames(Connection& connection) const override {

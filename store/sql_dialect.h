@@ -27,14 +27,14 @@ public:
   virtual QString columnType(const ColumnDefinition& column) const = 0;
   QString createTable(const TableDefinition& table) const;
   QString addColumn(const TableDefinition& table, const ColumnDefinition& column) const;
-  // Indexes and other objects a table needs that the database lacks; `existingIndexes`
-  // holds the index names it has (lower-cased). Each statement may be run again harmlessly,
-  // but on a server even an index that exists would lock its table for the rest of the
-  // transaction, so an existing index is not named again.
+  // Indexes, triggers and other objects a table needs that the database lacks;
+  // `existingObjects` holds the index and trigger names it has (lower-cased). Each statement
+  // may be run again harmlessly, but on a server even an index or trigger that exists would
+  // lock its table for the rest of the transaction, so an existing one is not named again.
   virtual QStringList supportObjects(const TableDefinition& table,
-                                     const QSet<QString>& existingIndexes) const;
-  // The names of the database's indexes, lower-cased.
-  virtual QSet<QString> indexNames(Connection& connection) const = 0;
+                                     const QSet<QString>& existingObjects) const;
+  // The names of the database's indexes and triggers, lower-cased.
+  virtual QSet<QString> objectNames(Connection& connection) const = 0;
 
   virtual QStringList tableNames(Connection& connection) const = 0;
   virtual QStringList columnNames(Connection& connection, const QString& table) const = 0;

@@ -18,10 +18,10 @@ PurchaseTotalsPanel::PurchaseTotalsPanel(shell::Session& session, QWidget* paren
     return addBoundRow(form, headers_, caption, column, readOnly, this);
   };
   field(QStringLiteral("Total Amount"), "Total_Amount", true);
-  discount_ = field(QStringLiteral("Discount"), "discount", false);
-  field(QStringLiteral("GS Tax"), "tax", false);
+  typedAmounts_.push_back(field(QStringLiteral("Discount"), "discount", false));
+  typedAmounts_.push_back(field(QStringLiteral("GS Tax"), "tax", false));
   field(QStringLiteral("Net Amount"), "Net_Amount", true);
-  field(QStringLiteral("Paid"), "paid", false);
+  typedAmounts_.push_back(field(QStringLiteral("Paid"), "paid", false));
   field(QStringLiteral("Outstanding"), "outstanding", true);
   quantity_ = new QLineEdit(this);
   quantity_->setObjectName(QStringLiteral("totalQuantity"));
@@ -32,7 +32,10 @@ PurchaseTotalsPanel::PurchaseTotalsPanel(shell::Session& session, QWidget* paren
   field(QStringLiteral("New Balance"), "TotalBalance", true);
 }
 
-QLineEdit* PurchaseTotalsPanel::discountBox() const { return discount_; }
+void PurchaseTotalsPanel::lockAmounts(bool posted) {
+  for (BoundLineEdit* box : typedAmounts_)
+    box->setEnabled(!posted);
+}
 
 void PurchaseTotalsPanel::showQuantity(double quantity) {
   quantity_->setText(QLocale::c().toString(quantity, 'g', 15));

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include <vector>
+
 class QLineEdit;
 
 namespace veltra::stock::ui {
@@ -18,7 +20,8 @@ class PurchaseTotalsPanel : public QGroupBox {
 
 public:
   PurchaseTotalsPanel(shell::Session& session, QWidget* parent = nullptr);
-  QLineEdit* discountBox() const;
+  // A posted invoice's amounts cannot be typed into.
+  void lockAmounts(bool posted);
   // "Total QTY": Σ of the lines' quantities, which the window brings up to date.
   void showQuantity(double quantity);
 
@@ -30,7 +33,7 @@ protected:
 
 private:
   store::RecordSet& headers_;
-  BoundLineEdit* discount_ = nullptr;
+  std::vector<BoundLineEdit*> typedAmounts_; // "Discount", "GS Tax", "Paid"
   QLineEdit* quantity_ = nullptr;
 };
 

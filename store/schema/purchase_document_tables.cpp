@@ -195,12 +195,35 @@ constexpr ColumnDefinition kPurDetailsrawColumns[] = {
 };
 constexpr std::string_view kPurDetailsrawIndexes[] = {"Pur_Main_Id", "suplier_id"};
 
+// What a posted document's lines may no longer change: the item, quantities and money.
+constexpr std::string_view kPurchaseDetialPosted[] = {
+    "Purchase_Main_ID", "Sub_Catagory_id", "Qty", "freeqty", "Unit_Prince", "T_Prince", "disc%",
+    "discountamount",   "Net_Amount",
+};
+constexpr DocumentLines kPurchaseLines{"Purchase_Main", "Purchase_Main_Id", "Purchase_Main_ID",
+                                       kPurchaseDetialPosted};
+constexpr std::string_view kPurchaseDetialReturnPosted[] = {
+    "Purchase_Main_Return_ID", "Sub_Catagory_id", "Qty", "Unit_Prince", "T_Prince",
+};
+constexpr DocumentLines kPurchaseReturnLines{"Purchase_Main_Return", "Purchase_Main_Return_Id",
+                                             "Purchase_Main_Return_ID",
+                                             kPurchaseDetialReturnPosted};
+
 constexpr TableDefinition kTables[] = {
     {"Purchase_Main", DatabaseRole::Main, kPurchaseMainColumns, {}},
-    {"Purchase_Detial", DatabaseRole::Main, kPurchaseDetialColumns, kPurchaseDetialIndexes},
+    {"Purchase_Detial",
+     DatabaseRole::Main,
+     kPurchaseDetialColumns,
+     kPurchaseDetialIndexes,
+     {},
+     &kPurchaseLines},
     {"Purchase_Main_Return", DatabaseRole::Main, kPurchaseMainReturnColumns, {}},
-    {"Purchase_Detial_Return", DatabaseRole::Main, kPurchaseDetialReturnColumns,
-     kPurchaseDetialReturnIndexes},
+    {"Purchase_Detial_Return",
+     DatabaseRole::Main,
+     kPurchaseDetialReturnColumns,
+     kPurchaseDetialReturnIndexes,
+     {},
+     &kPurchaseReturnLines},
     {"PurchaseOrder_Main", DatabaseRole::Main, kPurchaseOrderMainColumns,
      kPurchaseOrderMainIndexes},
     {"PurchaseOrder_Details", DatabaseRole::Main, kPurchaseOrderDetailsColumns,

@@ -166,9 +166,12 @@ constexpr ColumnDefinition kSalesDetialReturnColumns[] = {
     real("VAT"),
     real("SalesTax"),
     real("profit"),
+    // The sales line this line takes back, when it came from one: what is left to return of
+    // a sale is its quantity less every return line naming it.
+    integer("Sales_id"),
 };
 constexpr std::string_view kSalesDetialReturnIndexes[] = {"Sub_Catagory_id", "Costumer_Id",
-                                                          "Sales_Main_Return_Id"};
+                                                          "Sales_Main_Return_Id", "Sales_id"};
 
 constexpr ColumnDefinition kInvoiceMainColumns[] = {
     integer("Invoice_id"), integer("Sales_Id"), integer("Costumer_id"),    dateTime("Date"),
@@ -278,12 +281,34 @@ constexpr ColumnDefinition kDemanDetailColumns[] = {
 constexpr std::string_view kDemanDetailIndexes[] = {"Demand_Main_ID", "Sub_Catagory_id",
                                                     "Costumer_Id"};
 
+// What a posted document's lines may no longer change: the item, quantities and money.
+constexpr std::string_view kSalesDetialPosted[] = {
+    "Sales_Main_Id", "Sub_Catagory_id", "Qty",        "freeqty",   "Unit_Prince",
+    "T_Prince",      "disc%",           "discamount", "Netamount", "sotreid",
+};
+constexpr DocumentLines kSalesLines{"Sales_Main", "Sales_Main_Id", "Sales_Main_Id",
+                                    kSalesDetialPosted};
+constexpr std::string_view kSalesDetialReturnPosted[] = {
+    "Sales_Main_Return_Id", "Sub_Catagory_id", "Qty", "Unit_Prince", "T_Prince", "StoreId",
+};
+constexpr DocumentLines kSalesReturnLines{"Sales_Main_Return", "Sales_Main_Return_ID",
+                                          "Sales_Main_Return_Id", kSalesDetialReturnPosted};
+
 constexpr TableDefinition kTables[] = {
     {"Sales_Main", DatabaseRole::Main, kSalesMainColumns, kSalesMainIndexes},
-    {"Sales_Detial", DatabaseRole::Main, kSalesDetialColumns, kSalesDetialIndexes},
+    {"Sales_Detial",
+     DatabaseRole::Main,
+     kSalesDetialColumns,
+     kSalesDetialIndexes,
+     {},
+     &kSalesLines},
     {"Sales_Main_Return", DatabaseRole::Main, kSalesMainReturnColumns, kSalesMainReturnIndexes},
-    {"Sales_Detial_Return", DatabaseRole::Main, kSalesDetialReturnColumns,
-     kSalesDetialReturnIndexes},
+    {"Sales_Detial_Return",
+     DatabaseRole::Main,
+     kSalesDetialReturnColumns,
+     kSalesDetialReturnIndexes,
+     {},
+     &kSalesReturnLines},
     {"Invoice_Main", DatabaseRole::Main, kInvoiceMainColumns, kInvoiceMainIndexes},
     {"Invoice_Details", DatabaseRole::Main, kInvoiceDetailsColumns, kInvoiceDetailsIndexes},
     {"Invoice_Main_In", DatabaseRole::Main, kInvoiceMainInColumns, kInvoiceMainInIndexes},

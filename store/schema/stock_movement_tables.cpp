@@ -129,6 +129,15 @@ constexpr ColumnDefinition kPersoneDetailsColumns[] = {
 constexpr std::string_view kPersoneDetailsIndexes[] = {"Persone_Issu_Id", "Sub_Catagory_id",
                                                        "Persone_Id"};
 
+// Changes of stock made on the item itself: a conversion from the main item, a quantity or
+// opening balance typed on it. Each row is a posted document of its own; `Qty` is what it
+// moved into the main stock, `Counted` what it added to the counted opening balance.
+constexpr ColumnDefinition kItemAdjustmentsColumns[] = {
+    autoKey("ID"),   dateTime("Date"),        integer("Sub_Catagory_id"), real("Qty"),
+    real("Counted"), text("Description", 50), integer("User_ID"),         text("User_Name", 50),
+};
+constexpr std::string_view kItemAdjustmentsIndexes[] = {"Sub_Catagory_id"};
+
 constexpr TableDefinition kTables[] = {
     {"Transfer_Main", DatabaseRole::Main, kTransferMainColumns, {}},
     {"Transfer_Details", DatabaseRole::Main, kTransferDetailsColumns, kTransferDetailsIndexes},
@@ -144,6 +153,7 @@ constexpr TableDefinition kTables[] = {
      kPersoneReturnDetailsIndexes},
     {"Persone_Main", DatabaseRole::Main, kPersoneMainColumns, kPersoneMainIndexes},
     {"Persone_Details", DatabaseRole::Main, kPersoneDetailsColumns, kPersoneDetailsIndexes},
+    {"Item_Adjustments", DatabaseRole::Main, kItemAdjustmentsColumns, kItemAdjustmentsIndexes},
 };
 
 } // namespace

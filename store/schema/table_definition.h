@@ -27,6 +27,17 @@ struct ColumnDefinition {
   bool primaryKey = false;
 };
 
+// A table of document lines whose header says by `Save1` whether the document is posted.
+// Once it is, no line may be added, removed, moved to another document or have one of
+// `postedColumns` changed, whichever window, station or statement tries: the posting took
+// exactly these lines into stock and ledgers.
+struct DocumentLines {
+  std::string_view headerTable;
+  std::string_view headerKey;
+  std::string_view headerLink; // the line's column holding its header's key
+  std::span<const std::string_view> postedColumns;
+};
+
 // Which of the two databases a table lives in.
 enum class DatabaseRole { Main, Company };
 
@@ -38,6 +49,7 @@ struct TableDefinition {
   std::span<const std::string_view> indexedColumns;
   // Text columns searched inside their values (`like '*text*'`); a trigram index serves them.
   std::span<const std::string_view> searchedColumns = {};
+  const DocumentLines* documentLines = nullptr;
 
   // The key column, or nullptr for a table without one.
   const ColumnDefinition* primaryKey() const {

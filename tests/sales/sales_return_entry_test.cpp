@@ -28,10 +28,9 @@ protected:
     const int invoice =
         shop.main()
             .scalar(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Costumer_Name", )"
-                                   R"("Save1", "Date") VALUES (:c, 'Ahmad', :saved, :d) )"
+                                   R"("Save1", "Date") VALUES (:c, 'Ahmad', 0, :d) )"
                                    R"(RETURNING "Sales_Main_Id")"),
                     {{QStringLiteral("c"), shop.customer},
-                     {QStringLiteral("saved"), saved},
                      {QStringLiteral("d"), QDateTime(QDate(2026, 3, 1), QTime())}})
             .toInt();
     int day = 0;
@@ -48,6 +47,10 @@ protected:
            {QStringLiteral("t"), line.quantity * line.price},
            {QStringLiteral("c"), shop.customer},
            {QStringLiteral("d"), QDateTime(QDate(2026, 3, 1 + day++), QTime())}});
+    // Posted once its lines are in, as a posted invoice takes no more lines.
+    shop.main().execute(
+        QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = :saved WHERE "Sales_Main_Id" = :i)"),
+        {{QStringLiteral("saved"), saved}, {QStringLiteral("i"), invoice}});
     return invoice;
   }
   store::RecordSet& headers() { return shop.headers(); }
@@ -98,19 +101,49 @@ TEST_P(SalesReturnEntryTest, TheChosenCustomerBringsTheBalanceAsPreviousBalance)
   EXPECT_DOUBLE_EQ(headers().number(u"pbalance"), 70.5);
 }
 
-TEST_P(SalesReturnEntryTest, RetrievingAnInvoiceAppendsItsLinesForItsCustomerEachTime) {
+// ":::" brings what is left to return of each line of the invoice, at the price per unit the
+// customer paid before tax: 3 Tea at 50 less 15 on the line and 1 Sugar at 2, with 13.70 off
+// the invoice (a tenth of the lines' 137) give 40.50 and 1.80. The customer's balance comes
+// with the customer.
+TEST_P(SalesReturnEntryTest, RetrievingAnInvoiceTakesBackWhatIsLeftAtThePriceCharged) {
+  shop.main().execute(QStringLiteral(R"(UPDATE "Costumers" SET "netbalance" = 70.5)"));
+  // The discounts the invoice was posted with.
+  shop.main().execute(QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 0)"));
+  shop.main().execute(
+      QStringLiteral(R"(UPDATE "Sales_Detial" SET "discamount" = 15 WHERE "Sales_Main_Id" = :i )"
+                     R"(AND "Sub_Catagory_id" = 1)"),
+      {{QStringLiteral("i"), sold}});
+  shop.main().execute(
+      QStringLiteral(R"(UPDATE "Sales_Main" SET "Total_Amount" = 152, )"
+                     R"("discount" = 15, "otherdiscount" = 13.7 WHERE "Sales_Main_Id" = :i)"),
+      {{QStringLiteral("i"), sold}});
+  shop.main().execute(
+      QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1 WHERE "Sales_Main_Id" = :i)"),
+      {{QStringLiteral("i"), sold}});
   startSalesReturn(shop.session());
   shop.addLine(2, 1, 2); // typed before: it stays
   EXPECT_EQ(retrieveSalesInvoice(shop.session(), sold, ok), Retrieval::Retrieved);
   EXPECT_EQ(headers().integer(u"Costumer_Id"), shop.customer);
+  EXPECT_DOUBLE_EQ(headers().number(u"pbalance"), 70.5);
   EXPECT_EQ(lineCount(), 3);
-  EXPECT_DOUBLE_EQ(headers().number(u"Total_Amount"), 2 + 150 + 2);
+  EXPECT_NEAR(headers().number(u"Total_Amount"), 2 + 3 * 40.5 + 1.8, 1e-9);
+
+  // Nothing is left to retrieve again, and a line takes back no more than was sold.
+  EXPECT_EQ(refusal([&] { retrieveSalesInvoice(shop.session(), sold, ok); }),
+            returnMessages::invoiceReturnedAlready.arg(sold));
+  ASSERT_TRUE(shop.lines().locate(QStringLiteral("Sub_Catagory_id"), 1));
+  shop.lines().edit();
+  shop.lines().setValue(QStringLiteral("Qty"), 4);
+  EXPECT_EQ(refusal([&] { shop.lines().save(); }),
+            returnMessages::moreThanLeftToReturn.arg(QStringLiteral("sold"), QStringLiteral("3")));
+  shop.lines().edit();
+  shop.lines().setValue(QStringLiteral("Qty"), 1);
+  shop.lines().save();
   EXPECT_EQ(retrieveSalesInvoice(shop.session(), sold, ok), Retrieval::Retrieved);
-  EXPECT_EQ(lineCount(), 5);
-  EXPECT_DOUBLE_EQ(headers().number(u"Total_Amount"), 2 + 2 * 152);
-  EXPECT_EQ(
-      shop.count("Sales_Detial_Return", QStringLiteral(R"("Costumer_Id" = %1)").arg(shop.customer)),
-      4);
+  EXPECT_EQ(lineCount(), 4); // the 2 Tea left
+  EXPECT_DOUBLE_EQ(shop.number(QStringLiteral(R"(SELECT SUM("Qty") FROM "Sales_Detial_Return" )"
+                                              R"(WHERE "Sub_Catagory_id" = 1)")),
+                   3);
 }
 
 // The sales search opened from the return hands over the invoice line it stands on, one line
@@ -124,10 +157,12 @@ TEST_P(SalesReturnEntryTest, AnInvoiceLineFromTheSalesSearchJoinsTheOpenReturn) 
   ASSERT_TRUE(invoices.locate(QStringLiteral("Sales_Main_Id"), sold));
   invoiceLines.next(); // the second line: 1 of item 2 at 2
   EXPECT_TRUE(addInvoiceLineToReturn(shop.session()));
-  EXPECT_TRUE(addInvoiceLineToReturn(shop.session()));
-  EXPECT_EQ(lineCount(), 2);
+  // The one Sugar sold is back: a second double-click takes nothing.
+  EXPECT_EQ(refusal([&] { addInvoiceLineToReturn(shop.session()); }),
+            returnMessages::nothingLeftToReturn.arg(QStringLiteral("sold")));
+  EXPECT_EQ(lineCount(), 1);
   EXPECT_EQ(shop.lines().integer(u"Sub_Catagory_id"), 2);
-  EXPECT_DOUBLE_EQ(headers().number(u"Total_Amount"), 4);
+  EXPECT_DOUBLE_EQ(headers().number(u"Total_Amount"), 2);
 
   ASSERT_TRUE(invoices.locate(QStringLiteral("Sales_Main_Id"), unsaved));
   EXPECT_EQ(refusal([&] { addInvoiceLineToReturn(shop.session()); }),
@@ -135,7 +170,7 @@ TEST_P(SalesReturnEntryTest, AnInvoiceLineFromTheSalesSearchJoinsTheOpenReturn) 
   ASSERT_TRUE(invoices.locate(QStringLiteral("Sales_Main_Id"), sold));
   saveReturn();
   EXPECT_FALSE(addInvoiceLineToReturn(shop.session()));
-  EXPECT_EQ(lineCount(), 2);
+  EXPECT_EQ(lineCount(), 1);
 }
 
 TEST_P(SalesReturnEntryTest, RetrievalStopsWithoutChangingTheReturn) {

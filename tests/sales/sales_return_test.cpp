@@ -72,17 +72,22 @@ TEST_P(SalesReturnTest, SavingTakesTheGoodsBackCreditsTheCustomerAndPaysOut) {
   EXPECT_EQ(shop.count("Sales_Transection"), 2);
 }
 
+// The deduction is typed once the payment panel is open, as its cursor invites: the cash
+// customer gets the net amount after it.
 TEST_P(SalesReturnTest, TheCashCustomerIsPaidTheWholeNetAmountAndNoAccountChanges) {
   shop.newReturn(0);
-  shop.addLine(1, 1, 50);
+  shop.addLine(1, 2, 50);
   ASSERT_TRUE(prepareReturnPayment(shop.session()));
-  EXPECT_DOUBLE_EQ(shop.headers().number(u"paid"), 50);
+  EXPECT_DOUBLE_EQ(shop.headers().number(u"paid"), 100);
+  shop.setHeader({{QStringLiteral("deduction"), 10}});
+  EXPECT_DOUBLE_EQ(shop.headers().number(u"netamount"), 90);
+  EXPECT_DOUBLE_EQ(shop.headers().number(u"paid"), 90);
   EXPECT_DOUBLE_EQ(shop.headers().number(u"remainingamount"), 0);
   ASSERT_TRUE(postSalesReturn(shop.session()));
   EXPECT_EQ(shop.count("Sales_Transection"), 1); // the paid amount, for customer 0
-  EXPECT_EQ(shop.count("Sales_Transection", QStringLiteral(R"("Costumer_id" = 0 AND "CR" = 50)")),
+  EXPECT_EQ(shop.count("Sales_Transection", QStringLiteral(R"("Costumer_id" = 0 AND "CR" = 90)")),
             1);
-  EXPECT_EQ(shop.count("Cash_Transection"), 1);
+  EXPECT_EQ(shop.count("Cash_Transection", QStringLiteral(R"("CR" = 90)")), 1);
   EXPECT_DOUBLE_EQ(shop.customerTotal("cr"), 0);
   EXPECT_DOUBLE_EQ(shop.customerTotal("dr"), 0);
 }

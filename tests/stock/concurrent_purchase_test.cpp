@@ -2,7 +2,11 @@
 #include "tests/sales/selling_station.h"
 #include "tests/stock/purchase_shop.h"
 
+#include "store/posted_documents.h"
+
 #include <gtest/gtest.h>
+
+#include <barrier>
 
 namespace veltra::stock {
 namespace {
@@ -124,6 +128,97 @@ TEST_P(ConcurrentPurchaseTest, TwoStationsPostingAndReopeningOnePurchaseDoEachOn
   EXPECT_EQ(shop.count("Cash_Transection"), 0);
   EXPECT_EQ(shop.count("Purchase_Transection"), 0);
   EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "cr" - "dr" FROM "Supliers")")), 0);
+}
+
+// A second workstation, its screen still showing the invoice open, adds a line and types a
+// payment while the first posts it: each is refused or posted with the rest, so the invoice's
+// net amount, the supplier's ledger and the stock always agree.
+TEST_P(ConcurrentPurchaseTest, ChangesFromAStaleScreenWhilePostingArePostedOrRefused) {
+  constexpr int kRounds = 20;
+  shop.addItem(1, 0, 4);
+  const int supplier = shop.addSupplier(QStringLiteral("Noor"));
+  std::vector<QVariant> invoices;
+  for (int round = 0; round < kRounds; ++round) {
+    shop.newInvoice(supplier, QStringLiteral("Noor"));
+    shop.addLine(1, 1, 5);
+    invoices.push_back(shop.headers().value(u"Purchase_Main_Id"));
+  }
+  std::barrier step(2);
+  int refused = 0;
+  Station poster(shop.sdata().dataFolder(), [&](shell::Session& session) {
+    openPurchases(session);
+    for (const QVariant& invoice : invoices) {
+      purchaseHeaders(session.sdata()).locate(QStringLiteral("Purchase_Main_Id"), invoice);
+      step.arrive_and_wait();
+      if (!postPurchase(session))
+        throw std::runtime_error("an open purchase was not posted");
+    }
+  });
+  Station changer(shop.sdata().dataFolder(), [&](shell::Session& session) {
+    openPurchases(session);
+    store::RecordSet& headers = purchaseHeaders(session.sdata());
+    store::RecordSet& lines = purchaseLines(session.sdata());
+    for (const QVariant& invoice : invoices) {
+      headers.locate(QStringLiteral("Purchase_Main_Id"), invoice);
+      step.arrive_and_wait();
+      try {
+        lines.insert();
+        lines.setValue(QStringLiteral("Sub_Catagory_id"), 1);
+        lines.setValue(QStringLiteral("Qty"), 2);
+        lines.setValue(QStringLiteral("Unit_Prince"), 5);
+        lines.save();
+      } catch (const store::Refusal&) {
+        ++refused;
+      }
+      try {
+        headers.edit();
+        headers.setValue(QStringLiteral("paid"), 3);
+        headers.save();
+      } catch (const store::Refusal&) {
+        ++refused;
+      }
+    }
+  });
+  test::runTogether({&poster, &changer});
+
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(total(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Main" WHERE "Save1" = 1)")),
+            kRounds);
+  EXPECT_DOUBLE_EQ(shop.itemQuantity(1),
+                   total(QStringLiteral(
+                       R"(SELECT SUM("Qty") FROM "Purchase_Detial" WHERE "Sub_Catagory_id" = 1)")));
+  EXPECT_DOUBLE_EQ(total(QStringLiteral(R"(SELECT SUM("T_Prince") FROM "Purchase_Detial")")),
+                   total(QStringLiteral(R"(SELECT SUM("Net_Amount") FROM "Purchase_Main")")));
+  EXPECT_DOUBLE_EQ(total(QStringLiteral(R"(SELECT "cr" FROM "Supliers")")),
+                   total(QStringLiteral(R"(SELECT SUM("Net_Amount") FROM "Purchase_Main")")));
+  EXPECT_DOUBLE_EQ(total(QStringLiteral(R"(SELECT "dr" FROM "Supliers")")),
+                   total(QStringLiteral(R"(SELECT SUM("paid") FROM "Purchase_Main")")));
+}
+
+// A posted invoice refuses a typed payment or tax at the record, whatever the screen shows,
+// and shows what is stored again.
+TEST_P(ConcurrentPurchaseTest, APostedInvoiceRefusesAnyChangeToItsHeader) {
+  shop.addItem(1, 0, 4);
+  const int supplier = shop.addSupplier(QStringLiteral("Noor"));
+  shop.newInvoice(supplier, QStringLiteral("Noor"));
+  shop.addLine(1, 2, 5);
+  ASSERT_TRUE(postPurchase(shop.session()));
+  for (const char* field : {"paid", "tax", "discount"}) {
+    shop.headers().edit();
+    shop.headers().setValue(QString::fromLatin1(field), 4);
+    try {
+      shop.headers().save();
+      ADD_FAILURE() << field << " saved on a posted invoice";
+    } catch (const store::Refusal& refusal) {
+      EXPECT_EQ(refusal.message(), store::postedHeaderRefused);
+    }
+    EXPECT_FALSE(shop.headers().isEditing());
+    EXPECT_EQ(shop.headers().number(QString::fromLatin1(field)), 0) << field;
+  }
+  EXPECT_THROW(shop.addLine(1, 1, 5), store::Refusal);
+  EXPECT_DOUBLE_EQ(
+      total(QStringLiteral(R"(SELECT "paid" + "tax" + "discount" FROM "Purchase_Main")")), 0);
+  EXPECT_DOUBLE_EQ(total(QStringLiteral(R"(SELECT count(*) FROM "Purchase_Detial")")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConcurrentPurchaseTest,

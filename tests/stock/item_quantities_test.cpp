@@ -16,60 +16,6 @@ protected:
   Answer answer;
 };
 
-TEST_P(ItemQuantitiesTest, ATransferIsRefusedUnlessTheMainItemIsDefinedDifferentAndInStock) {
-  struct Case {
-    StockShop::Item subItem;
-    QString refusal;
-  };
-  shop.addItem({.code = 10, .quantity = 0.0});
-  shop.addItem({.code = 11, .quantity = 3.0});
-  const Case cases[] = {
-      {{.code = 20, .mainCode = 0, .perMainUnit = 6}, messages::mainItemNotDefined},
-      {{.code = 21, .mainCode = 11, .perMainUnit = 0}, messages::mainItemNotDefined},
-      {{.code = 22, .mainCode = 22, .perMainUnit = 6}, messages::sameMainAndSubItem},
-      {{.code = 23, .mainCode = 99, .perMainUnit = 6}, messages::mainItemNotDefined},
-      {{.code = 24, .mainCode = 10, .perMainUnit = 6}, messages::noQuantityInStock},
-  };
-  for (const Case& c : cases) {
-    shop.addItem(c.subItem);
-    makeCurrent(c.subItem.code);
-    EXPECT_EQ(refusalOf([&] { transferFromMainItem(shop.sdata(), answer.confirm()); }), c.refusal)
-        << c.subItem.code;
-  }
-  EXPECT_TRUE(answer.asked.isEmpty());
-  EXPECT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 0);
-  EXPECT_EQ(shop.quantityOf(11), 3);
-}
-
-TEST_P(ItemQuantitiesTest, ATransferBreaksOneMainUnitEvenBelowOneAndLogsBothSides) {
-  shop.addItem({.code = 30, .quantity = 0.5, .minimum = 1});
-  shop.addItem({.code = 31, .quantity = 2.0, .mainCode = 30, .perMainUnit = 12});
-  makeCurrent(31);
-
-  answer.ok = false;
-  EXPECT_FALSE(transferFromMainItem(shop.sdata(), answer.confirm()));
-  EXPECT_EQ(shop.quantityOf(30), 0.5);
-  answer.ok = true;
-  EXPECT_TRUE(transferFromMainItem(shop.sdata(), answer.confirm()));
-
-  EXPECT_EQ(answer.asked, QStringList(2, messages::confirmTransfer));
-  EXPECT_EQ(shop.quantityOf(30), -0.5);
-  EXPECT_EQ(shop.itemValue(30, "LesqtyDef").toDouble(), 1.5);
-  EXPECT_EQ(shop.quantityOf(31), 14);
-  EXPECT_EQ(shop.items().integer(u"Sub_Catagory_id"), 31);
-  EXPECT_EQ(shop.items().number(u"Qty"), 14);
-  const store::QueryResult flow = shop.main().query(QStringLiteral(
-      R"(SELECT "Catagory_id", "In", "Out", "Description", "Date1" FROM "Catagory_Flow" ORDER BY "ID")"));
-  ASSERT_EQ(flow.rowCount(), 2);
-  EXPECT_EQ(flow.value(0, 0).toInt(), 30);
-  EXPECT_EQ(store::asNumber(flow.value(0, 2)), 1);
-  EXPECT_EQ(flow.value(0, 3).toString(), messages::transferOut);
-  EXPECT_EQ(flow.value(1, 0).toInt(), 31);
-  EXPECT_EQ(store::asNumber(flow.value(1, 1)), 12);
-  EXPECT_EQ(flow.value(1, 3).toString(), messages::transferIn);
-  EXPECT_EQ(flow.value(1, 4).toDateTime().date(), QDate::currentDate());
-}
-
 TEST_P(ItemQuantitiesTest, OnlyAnItemAtExactlyZeroIsDeleted) {
   shop.addItem({.code = 40, .quantity = 0.0001});
   shop.addItem({.code = 41, .quantity = 0.0});
@@ -92,16 +38,38 @@ TEST_P(ItemQuantitiesTest, DeletingZeroItemsLeavesEveryOtherQuantityAndClearsThe
   shop.addItem({.code = 52, .quantity = -1.0});
   shop.addItem({.code = 53, .quantity = QVariant()});
   shop.addItem({.code = 54, .quantity = 0.0});
+  // None in the main stock, but goods in a store, or on a sale not yet saved: kept.
+  shop.addItem({.code = 55, .quantity = 0.0});
+  shop.addItem({.code = 56, .quantity = 0.0});
+  shop.main().execute(QStringLiteral(
+      R"(INSERT INTO "Branch_stock" ("branchid", "Sub_Catagory_id", "Qty") VALUES (1, 55, 4))"));
+  const int sale =
+      shop.main()
+          .scalar(QStringLiteral(
+              R"(INSERT INTO "Sales_Main" ("Save1") VALUES (0) RETURNING "Sales_Main_Id")"))
+          .toInt();
+  shop.main().execute(
+      QStringLiteral(
+          R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty") VALUES (:s, 56, 1))"),
+      {{QStringLiteral("s"), sale}});
   shop.items().open();
   shop.items().setFilter(QStringLiteral("Sub_Catagory_id = 51"));
   answer.ok = false;
-  EXPECT_FALSE(deleteZeroQuantityItems(shop.sdata(), answer.confirm()));
-  EXPECT_EQ(shop.count(QStringLiteral("Stock")), 5);
+  EXPECT_EQ(deleteZeroQuantityItems(shop.sdata(), answer.confirm()), std::nullopt);
+  EXPECT_EQ(shop.count(QStringLiteral("Stock")), 7);
   answer.ok = true;
-  EXPECT_TRUE(deleteZeroQuantityItems(shop.sdata(), answer.confirm()));
+  EXPECT_EQ(deleteZeroQuantityItems(shop.sdata(), answer.confirm()), 2);
   EXPECT_EQ(answer.asked.last(), messages::confirmDeleteZeroItems);
   EXPECT_TRUE(shop.items().filter().isEmpty());
-  EXPECT_EQ(shop.shownCodes(), (QList<int>{51, 52, 53}));
+  EXPECT_EQ(shop.shownCodes(), (QList<int>{51, 52, 53, 55, 56}));
+
+  // Nor is either deleted on its own.
+  for (int held : {55, 56}) {
+    makeCurrent(held);
+    EXPECT_EQ(refusalOf([&] { deleteCurrentItem(shop.sdata(), answer.confirm()); }),
+              messages::itemStillHeld);
+  }
+  EXPECT_EQ(shop.count(QStringLiteral("Stock")), 5);
 }
 
 TEST_P(ItemQuantitiesTest, ClosingTheItemsRemovesEveryUnfinishedItemAndClearsTheFilters) {
@@ -131,13 +99,12 @@ TEST_P(ItemQuantitiesTest, UpdatingQuantitiesGivesTheClosingQuantityOfTheWholeHi
   shop.addItem({.code = 1, .quantity = 99.0, .minimum = 20});
   shop.addItem({.code = 71, .quantity = 99.0});
   shop.main().execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty_Enventory" = 5, "LesqtyDef" = 0)"));
-  // A document of one line: its header (posted or open) and the line.
+  // A document of one line: its header (posted or open, once the line is in) and the line.
   const auto document = [&](const char* header, const char* key, const char* lines,
                             const char* link, int code, double quantity, double free, int posted) {
     const QVariant id = shop.main().scalar(
-        QStringLiteral(R"(INSERT INTO "%1" ("Save1") VALUES (:p) RETURNING "%2")")
-            .arg(QLatin1String(header), QLatin1String(key)),
-        {{QStringLiteral("p"), posted}});
+        QStringLiteral(R"(INSERT INTO "%1" ("Save1") VALUES (0) RETURNING "%2")")
+            .arg(QLatin1String(header), QLatin1String(key)));
     const bool withFree =
         QByteArrayView(lines) == "Purchase_Detial" || QByteArrayView(lines) == "Sales_Detial";
     shop.main().execute(
@@ -150,6 +117,9 @@ TEST_P(ItemQuantitiesTest, UpdatingQuantitiesGivesTheClosingQuantityOfTheWholeHi
          {QStringLiteral("c"), code},
          {QStringLiteral("q"), quantity},
          {QStringLiteral("f"), free}});
+    shop.main().execute(QStringLiteral(R"(UPDATE "%1" SET "Save1" = :p WHERE "%2" = :h)")
+                            .arg(QLatin1String(header), QLatin1String(key)),
+                        {{QStringLiteral("p"), posted}, {QStringLiteral("h"), id}});
   };
   const auto purchase = [&](int code, double quantity, double free, int posted) {
     document("Purchase_Main", "Purchase_Main_Id", "Purchase_Detial", "Purchase_Main_ID", code,

@@ -144,8 +144,10 @@ TEST_P(PurchaseReturnTest, ClosingSendsTheGoodsOutDebitsTheSupplierAndRecordsThe
 TEST_P(PurchaseReturnTest, TheCashSupplierGivesTheNetAmountBackAndNoAccountChanges) {
   newReturn(0);
   shop.addReturnLine(1, 3, 40);
-  shop.setReturn({{QStringLiteral("deduction"), 20}});
   ASSERT_TRUE(prepareReturnClosing(shop.session()));
+  EXPECT_DOUBLE_EQ(shop.returns().number(u"recive"), 120);
+  // The deduction typed once the closing panel is open lowers what comes back.
+  shop.setReturn({{QStringLiteral("deduction"), 20}});
   EXPECT_DOUBLE_EQ(shop.returns().number(u"recive"), 100);
   EXPECT_DOUBLE_EQ(shop.returns().number(u"remainingamount"), 0);
   ASSERT_TRUE(closePurchaseReturn(shop.session()));

@@ -118,12 +118,17 @@ TEST_P(PurchaseRulesTest, FinishingSpreadsTheOtherCostsInProportionToPrice) {
   struct Case {
     const char* name;
     double otherCost, discount, foreignPrice;
-    double expectedCost; // of a line of 50 at 20 (1000)
+    double rateAfterLines; // the currency's rate changed once the line is in (0: kept at 4)
+    double expectedCost;   // of a line of 50 at 20 (1000)
+    double expectedNet;
   };
-  for (const Case& c : {Case{"other costs", 50, 0, 0, 21}, Case{"none", 0, 0, 0, 20},
-                        Case{"no net amount", 50, 1000, 0, 25},
-                        // the foreign price gives 20 at a rate of 4
-                        Case{"foreign price", 50, 0, 5, 21}}) {
+  for (const Case& c :
+       {Case{"other costs", 50, 0, 0, 0, 21, 1000}, Case{"none", 0, 0, 0, 0, 20, 1000},
+        Case{"no net amount", 50, 1000, 0, 0, 25, 0},
+        // the foreign price gives 20 at a rate of 4
+        Case{"foreign price", 50, 0, 5, 0, 21, 1000},
+        // 25 at the new rate of 5, and 50 spread over 1250
+        Case{"rate changed", 50, 0, 5, 5, 26, 1250}}) {
     SCOPED_TRACE(c.name);
     const int supplier = shop.addSupplier(QStringLiteral("Noor"));
     shop.newInvoice(supplier, QStringLiteral("Noor"));
@@ -133,13 +138,15 @@ TEST_P(PurchaseRulesTest, FinishingSpreadsTheOtherCostsInProportionToPrice) {
                  {{QStringLiteral("costprice"), 25},
                   {QStringLiteral("discountamount"), c.discount},
                   {QStringLiteral("FPrice"), c.foreignPrice}});
+    if (c.rateAfterLines != 0)
+      shop.setHeader(QStringLiteral("CurrencyRat"), c.rateAfterLines);
     ASSERT_TRUE(finishPurchase(shop.session()));
     EXPECT_EQ(shop.number(QStringLiteral(
                               R"(SELECT "costprice" FROM "Purchase_Detial" WHERE "Lineno" = :l)"),
                           {{QStringLiteral("l"), shop.lines().value(u"Lineno")}}),
               c.expectedCost);
     EXPECT_EQ(shop.headers().number(u"paid"), 0); // a supplier's invoice stays on account
-    EXPECT_EQ(shop.headers().number(u"outstanding"), 1000 - c.discount);
+    EXPECT_EQ(shop.headers().number(u"outstanding"), c.expectedNet);
   }
 }
 
@@ -154,6 +161,15 @@ TEST_P(PurchaseRulesTest, FinishingForTheCashSupplierPaysTheWholeNetAmount) {
                             R"(SELECT "paid" FROM "Purchase_Main" WHERE "Purchase_Main_Id" = :i)"),
                         {{QStringLiteral("i"), shop.headers().value(u"Purchase_Main_Id")}}),
             110);
+
+  // A discount typed in the payment panel afterwards lowers what the cash supplier is paid,
+  // and the cash journal gets that.
+  shop.setHeader(QStringLiteral("discount"), 10);
+  EXPECT_EQ(shop.headers().number(u"Net_Amount"), 99);
+  EXPECT_EQ(shop.headers().number(u"paid"), 99);
+  EXPECT_EQ(shop.headers().number(u"outstanding"), 0);
+  ASSERT_TRUE(postPurchase(shop.session()));
+  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT SUM("CR") FROM "Cash_Transection")")), 99);
 }
 
 TEST_P(PurchaseRulesTest, FinishingRefusesAnEmptyInvoiceAndLeavesAPostedOneAlone) {
@@ -167,7 +183,7 @@ TEST_P(PurchaseRulesTest, FinishingRefusesAnEmptyInvoiceAndLeavesAPostedOneAlone
   shop.addLine(1, 1, 20);
   shop.main().execute(QStringLiteral(R"(UPDATE "Purchase_Main" SET "Save1" = 1)"));
   shop.headers().refresh();
-  shop.setHeader(QStringLiteral("OtherCost"), 10);
+  EXPECT_THROW(shop.setHeader(QStringLiteral("OtherCost"), 10), store::Refusal);
   EXPECT_FALSE(finishPurchase(shop.session()));
   EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "costprice" FROM "Purchase_Detial")")), 20);
 }

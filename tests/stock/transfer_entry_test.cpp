@@ -109,7 +109,7 @@ TEST_P(TransferEntryTest, LinesNeedADestinationStoreUnlessTheGoodsGoBackToMain) 
 TEST_P(TransferEntryTest, APurchaseIsCopiedLineByLine) {
   const int purchase =
       shop.main()
-          .scalar(QStringLiteral(R"(INSERT INTO "Purchase_Main" ("Save1") VALUES (1) )"
+          .scalar(QStringLiteral(R"(INSERT INTO "Purchase_Main" ("Save1") VALUES (0) )"
                                  R"(RETURNING "Purchase_Main_Id")"))
           .toInt();
   for (const auto& [code, name, quantity, price] :
@@ -122,6 +122,7 @@ TEST_P(TransferEntryTest, APurchaseIsCopiedLineByLine) {
          {QStringLiteral("n"), QString::fromUtf8(name)},
          {QStringLiteral("q"), quantity},
          {QStringLiteral("u"), price}});
+  shop.main().execute(QStringLiteral(R"(UPDATE "Purchase_Main" SET "Save1" = 1)"));
   startTransfer(shop.session(), storeB);
   ASSERT_TRUE(canCopyPurchase(shop.session(), Kind::MainToStore));
   copyPurchaseIntoTransfer(shop.session(), purchase);

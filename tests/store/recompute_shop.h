@@ -32,13 +32,20 @@ public:
   // A document of `moved.kind` with one line of item `code`.
   void enter(int code, const Moved& moved) {
     const int posted = moved.posted ? 1 : 0;
-    const auto line = [&](const char* table, const char* link, int header) {
-      store::SqlParameters values{{QString::fromLatin1(link), header},
+    // The line goes in while its document is open: a posted document takes no more lines.
+    const auto document = [&](const char* header, const char* key, const char* table,
+                              const char* link, store::SqlParameters headerValues = {}) {
+      headerValues.insert(QStringLiteral("Save1"), 0);
+      const int id = add(header, headerValues);
+      store::SqlParameters values{{QString::fromLatin1(link), id},
                                   {QStringLiteral("Sub_Catagory_id"), code},
                                   {QStringLiteral("Qty"), moved.quantity}};
       if (moved.kind == Movement::Purchase || moved.kind == Movement::Sale)
         values.insert(QStringLiteral("freeqty"), moved.free);
       add(table, values);
+      main().execute(QStringLiteral(R"(UPDATE "%1" SET "Save1" = :posted WHERE "%2" = :id)")
+                         .arg(QLatin1String(header), QLatin1String(key)),
+                     {{QStringLiteral("posted"), posted}, {QStringLiteral("id"), id}});
     };
     switch (moved.kind) {
     case Movement::Count:
@@ -48,25 +55,23 @@ public:
            {QStringLiteral("Qty"), moved.quantity}});
       break;
     case Movement::Purchase:
-      line("Purchase_Detial", "Purchase_Main_ID",
-           add("Purchase_Main", {{QStringLiteral("Save1"), posted}}));
+      document("Purchase_Main", "Purchase_Main_Id", "Purchase_Detial", "Purchase_Main_ID");
       break;
     case Movement::Sale:
-      line("Sales_Detial", "Sales_Main_Id", add("Sales_Main", {{QStringLiteral("Save1"), posted}}));
+      document("Sales_Main", "Sales_Main_Id", "Sales_Detial", "Sales_Main_Id");
       break;
     case Movement::SalesReturn:
-      line("Sales_Detial_Return", "Sales_Main_Return_Id",
-           add("Sales_Main_Return", {{QStringLiteral("Save1"), posted}}));
+      document("Sales_Main_Return", "Sales_Main_Return_ID", "Sales_Detial_Return",
+               "Sales_Main_Return_Id");
       break;
     case Movement::PurchaseReturn:
-      line("Purchase_Detial_Return", "Purchase_Main_Return_ID",
-           add("Purchase_Main_Return", {{QStringLiteral("Save1"), posted}}));
+      document("Purchase_Main_Return", "Purchase_Main_Return_Id", "Purchase_Detial_Return",
+               "Purchase_Main_Return_ID");
       break;
     case Movement::Transfer:
-      line("Transfer_Details", "Transfer_Main_Id",
-           add("Transfer_Main", {{QStringLiteral("Save1"), posted},
-                                 {QStringLiteral("Fromid"), moved.fromStore},
-                                 {QStringLiteral("Branch_ID"), moved.toStore}}));
+      document("Transfer_Main", "Transfer_Main_Id", "Transfer_Details", "Transfer_Main_Id",
+               {{QStringLiteral("Fromid"), moved.fromStore},
+                {QStringLiteral("Branch_ID"), moved.toStore}});
       break;
     }
   }

@@ -260,7 +260,7 @@ TEST(SchemaOnServer, TheDatabaseOwnerInstallsItWithoutBeingSuperuser) {
 }
 
 TEST(Schema, NamesEveryTableOnceInItsDatabase) {
-  EXPECT_EQ(allTables().size(), 69u);
+  EXPECT_EQ(allTables().size(), 70u);
   EXPECT_EQ(tablesOf(DatabaseRole::Company).size(), 4u);
   for (const char* name : {"Company", "WhatsAppSend", "TransactionTmp", "GharphData"})
     EXPECT_EQ(findTable(QString::fromLatin1(name))->role, DatabaseRole::Company) << name;

@@ -39,7 +39,7 @@ protected:
         R"(INSERT INTO "Costumers" ("Costumer_name", "cr", "dr", "netbalance") VALUES ('Ahmad', 0, 0, 0))"));
     customer = int(number(QStringLiteral(R"(SELECT MAX("Costumer_id") FROM "Costumers")")));
     sql(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Costumer_Id", "Costumer_Name", "Save1") )"
-                       R"(VALUES (%1, 'Ahmad', 1))")
+                       R"(VALUES (%1, 'Ahmad', 0))")
             .arg(customer));
     sold = int(number(QStringLiteral(R"(SELECT MAX("Sales_Main_Id") FROM "Sales_Main")")));
     sql(QStringLiteral(
@@ -48,6 +48,8 @@ protected:
             R"((%1, 1, 'Green tea', 3, 50, 150, %2), (%1, 2, 'Sugar', 1, 2, 2, %2))")
             .arg(sold)
             .arg(customer));
+    // Posted once its lines are in: a posted invoice takes no more lines.
+    sql(QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1)"));
   }
 
   SalesReturnWindow* openReturns() {
@@ -189,20 +191,23 @@ TEST_P(SalesReturnWindowTest, AnInvoiceIsRetrievedTwiceButNeverIntoASavedReturn)
   EXPECT_EQ(lineCount(), 0);
   answers.ok = {};
   retrieve(sold);
+  EXPECT_EQ(lineCount(), 2);
+  // Everything sold is on the return: a second retrieval takes nothing.
   retrieve(sold);
-  EXPECT_EQ(lineCount(), 4);
+  EXPECT_TRUE(shown(returnMessages::invoiceReturnedAlready.arg(sold)));
+  EXPECT_EQ(lineCount(), 2);
   EXPECT_EQ(returnHeader().integer(u"Costumer_Id"), customer);
-  EXPECT_DOUBLE_EQ(returned("Total_Amount"), 304);
+  EXPECT_DOUBLE_EQ(returned("Total_Amount"), 152);
   retrieve(sold + 40);
   EXPECT_TRUE(shown(returnMessages::returnNotFound));
 
   // "Delete One" takes the current line; "Delet All" asks first.
   returns->button(returnTexts::deleteOne)->click();
-  EXPECT_EQ(lineCount(), 3);
+  EXPECT_EQ(lineCount(), 1);
   answers.ok = [](const QString&) { return false; };
   returns->button(returnTexts::deleteAll)->click();
   EXPECT_TRUE(shown(returnMessages::confirmDeleteAll));
-  EXPECT_EQ(lineCount(), 3);
+  EXPECT_EQ(lineCount(), 1);
   answers.ok = {};
   returns->button(returnTexts::deleteAll)->click();
   EXPECT_EQ(lineCount(), 0);

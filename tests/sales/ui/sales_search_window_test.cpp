@@ -67,11 +67,12 @@ TEST_P(SalesSearchWindowTest, InReturnModeADoubleClickedLineJoinsTheOpenReturn) 
   installSalesReturnRules(*session);
   startSalesReturn(*session);
   main().execute(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Costumer_Name", "Save1", "Date") )"
-                                R"(VALUES ('Zahid', 1, :d))"),
+                                R"(VALUES ('Zahid', 0, :d))"),
                  {{QStringLiteral("d"), QDate::currentDate().startOfDay()}});
   main().execute(QStringLiteral(
       R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", )"
-      R"("Sub_Catagory_Name", "Qty", "Unit_Prince") VALUES (1, 7, 'Tea', 2.5, 40))"));
+      R"("Sub_Catagory_Name", "Qty", "Unit_Prince", "T_Prince") VALUES (1, 7, 'Tea', 2.5, 40, 100))"));
+  main().execute(QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1)"));
   auto* search = registry.window<SalesSearchWindow>(texts::salesSearchCaption);
   search->setReturnMode(true);
   openSearch();

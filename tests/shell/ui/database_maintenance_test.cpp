@@ -31,8 +31,10 @@ protected:
     QVERIFY(QTest::qWaitForWindowExposed(databaseSetup.get()));
     item = add("Stock", {{u"Sub_Catagory_id"_s, 5}, {u"Arabic_Name"_s, u"Chai \"Gold\" 1kg"_s},
                          {u"Qty"_s, 9}, {u"LesQty"_s, 2}});
-    const int purchase = add("Purchase_Main", {{u"Save1"_s, 1}});
+    const int purchase = add("Purchase_Main", {{u"Save1"_s, 0}});
     add("Purchase_Detial", {{u"Purchase_Main_ID"_s, purchase}, {u"Sub_Catagory_id"_s, 5}, {u"Qty"_s, 4}});
+    // Posted once its line is in: a posted purchase takes no more lines.
+    sdata->markitingAdo().execute(u"UPDATE \"Purchase_Main\" SET \"Save1\" = 1"_s);
   }
   void TearDown() override {
     for (QWidget* shown : QApplication::topLevelWidgets())

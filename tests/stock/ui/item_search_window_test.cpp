@@ -232,12 +232,17 @@ TEST_P(ItemSearchWindowTest, ThePointOfSaleSearchTextStartsInTheNameBox) {
 }
 
 TEST_P(ItemSearchWindowTest, ItemFlowPrintsTheTypedItemsHistoryAndComesBackAfterThePreview) {
+  // A posted purchase and a posted sale of the item.
+  sql(QStringLiteral(R"(INSERT INTO "Purchase_Main" ("Purchase_Main_Id", "Save1") VALUES (9, 0))"));
+  sql(QStringLiteral(R"(INSERT INTO "Sales_Main" ("Sales_Main_Id", "Save1") VALUES (12, 0))"));
   sql(QStringLiteral(
       R"(INSERT INTO "Purchase_Detial" ("Purchase_Main_ID", "Sub_Catagory_id", "Qty", "date", "Suplier_Name") )"
       R"(VALUES (9, 3, 5, '2026-03-02 10:00:00', 'Noor'))"));
   sql(QStringLiteral(
       R"(INSERT INTO "Sales_Detial" ("Sales_Main_Id", "Sub_Catagory_id", "Qty", "date", "Costumer_Name") )"
       R"(VALUES (12, 3, 2, '2026-03-03 10:00:00', 'Ali'))"));
+  sql(QStringLiteral(R"(UPDATE "Purchase_Main" SET "Save1" = 1)"));
+  sql(QStringLiteral(R"(UPDATE "Sales_Main" SET "Save1" = 1)"));
   mainWindow->setCommandsEnabled(true);
   registry.show(QStringLiteral("Item Flow"), veltra::ui::WindowRegistry::Mode::Modeless);
   auto* flow = registry.window<ItemFlowWindow>(QStringLiteral("Item Flow"));

@@ -26,12 +26,14 @@ protected:
     accounts::registerAccountWindows(registry, *mainWindow, *session);
     invoice = int(number(
         QStringLiteral(R"(INSERT INTO "Purchase_Main" ("Suplier_Name", "Supler_id", "Save1") )"
-                       R"(VALUES ('Zed''s Farm', 2, 1) RETURNING "Purchase_Main_Id")")));
+                       R"(VALUES ('Zed''s Farm', 2, 0) RETURNING "Purchase_Main_Id")")));
     sql(QStringLiteral(R"(INSERT INTO "Purchase_Detial" ("Purchase_Main_ID", "Sub_Catagory_id", )"
                        R"("Sub_Catagory_Name", "Qty", "Unit_Prince", "Main_Catagory_id", )"
                        R"("Main_Catagory_Name") VALUES (%1, 2, 'Bob''s pear', 6, 50, 1, 'Fruit'), )"
                        R"((%1, 1, 'Red apple', 4, 3, 1, 'Fruit'))")
             .arg(invoice));
+    // Posted once its lines are in: a posted invoice takes no more lines.
+    sql(QStringLiteral(R"(UPDATE "Purchase_Main" SET "Save1" = 1)"));
   }
 
   PurchaseReturnWindow* openReturns() {

@@ -385,8 +385,10 @@ TEST_P(PurchaseWindowTest, APostedInvoiceIsLockedAndEditInvoiceNeedsItsRight) {
   EXPECT_FALSE(window->headerPanel()->isEnabled());
   for (const char* caption : {"Del One", "Del All", "&Save", "Creat New Item", "Stock List"})
     EXPECT_FALSE(window->button(QString::fromLatin1(caption))->isEnabled()) << caption;
-  EXPECT_FALSE(
-      window->totalsPanel()->findChild<QLineEdit*>(QStringLiteral("discount"))->isEnabled());
+  for (const char* amount : {"discount", "tax", "paid"})
+    EXPECT_FALSE(
+        window->totalsPanel()->findChild<QLineEdit*>(QString::fromLatin1(amount))->isEnabled())
+        << amount;
   EXPECT_TRUE(child("OtherCost")->isReadOnly());
   EXPECT_TRUE(window->button(QStringLiteral("Edit Invoice"))->isEnabled());
   // Waiting for its window: never a button that pretends.

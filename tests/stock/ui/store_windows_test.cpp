@@ -165,10 +165,11 @@ TEST_P(StoreWindowsTest, GoodsMoveBetweenStoresPickedFromTheStoreFile) {
 
 TEST_P(StoreWindowsTest, AnOpenTransferTakesThePurchasesLines) {
   sql(QStringLiteral(
-      R"(INSERT INTO "Purchase_Main" ("Suplier_Name", "Save1") VALUES ('Acme Supplies', 1))"));
+      R"(INSERT INTO "Purchase_Main" ("Suplier_Name", "Save1") VALUES ('Acme Supplies', 0))"));
   sql(QStringLiteral(R"(INSERT INTO "Purchase_Detial" ("Purchase_Main_ID", "Sub_Catagory_id", )"
                      R"("Sub_Catagory_Name", "Qty", "Unit_Prince") SELECT "Purchase_Main_Id", 4, )"
                      R"('fish cake', 12, 5 FROM "Purchase_Main")"));
+  sql(QStringLiteral(R"(UPDATE "Purchase_Main" SET "Save1" = 1)"));
   TransferWindow* transfers = openTransfers();
   choose(in<QComboBox>(transfers, "toStore"), QStringLiteral("Upstairs"));
   transfers->button(QStringLiteral("Add New Transfer"))->click();
