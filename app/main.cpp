@@ -2,6 +2,7 @@
 #include "app/check_command.h"
 #include "cash/ui/cash_windows.h"
 #include "demo/demo_shop.h"
+#include "inventory/item_adjustments.h"
 #include "inventory/ui/count_windows.h"
 #include "inventory/ui/store_windows.h"
 #include "purchasing/ui/purchase_windows.h"
@@ -123,7 +124,7 @@ int main(int argc, char* argv[]) {
   splash.centreOn(&window);
   app::installRecordRules(session);
   shell::registerShellWindows(registry, window, session);
-  stock::ui::registerStockWindows(registry, window, session);
+  stock::ui::registerStockWindows(registry, window, session, &stock::itemAdjustments());
   accounts::registerAccountWindows(registry, window, session);
   sales::ui::registerSalesWindows(registry, window, session);
   stock::ui::registerPurchaseWindows(registry, window, session);

@@ -21,6 +21,7 @@ using store::SqlDialect;
 
 const QString kStock = QStringLiteral("Stock");
 const QString kStoreStock = QStringLiteral("Branch_stock");
+const QString kCountedStock = QStringLiteral("Stock.Qty_Enventory");
 const QString kCashAccounts = QStringLiteral("Cash_Accounts");
 constexpr PartyKind kPartyKinds[] = {PartyKind::Customer, PartyKind::Supplier, PartyKind::Salesman};
 // Bound values per statement stay well under what every engine takes.
@@ -71,6 +72,17 @@ void DocumentPosting::addToStock(const std::map<int, double>& deltaByItem,
   stock::addToItemQuantities(main_, deltaByItem, lastSale);
   for (const auto& [item, delta] : deltaByItem)
     effects_.push_back({kStock, item, delta, 0});
+}
+
+void DocumentPosting::adjustStock(const std::map<int, double>& deltaByItem,
+                                  const std::map<int, double>& countedByItem) {
+  std::map<int, double> moved = deltaByItem;
+  for (const auto& [item, counted] : countedByItem)
+    moved.try_emplace(item, 0); // locked with the others
+  addToStock(moved);
+  stock::addToCountedQuantities(main_, countedByItem);
+  for (const auto& [item, counted] : countedByItem)
+    effects_.push_back({kCountedStock, item, counted, 0});
 }
 
 void DocumentPosting::receiveIntoStock(const std::vector<stock::ItemReceipt>& lines,
@@ -176,6 +188,7 @@ void DocumentPosting::reverseRecorded() {
     throw store::Refusal(messages::postingNotRecorded);
 
   std::map<int, double> stockBack;
+  std::map<int, double> countedBack;
   std::map<int, double> storeRowsBack;                   // by `Branch_stock` row
   std::map<QString, std::vector<QVariant>> appendedRows; // by table
   for (qsizetype i = 0; i < recorded.rowCount(); ++i) {
@@ -185,6 +198,8 @@ void DocumentPosting::reverseRecorded() {
       continue; // the mark that the posting was recorded
     if (target == kStock) {
       stockBack[row] -= store::asNumber(recorded.value(i, 2));
+    } else if (target == kCountedStock) {
+      countedBack[row] -= store::asNumber(recorded.value(i, 2));
     } else if (target == kStoreStock) {
       storeRowsBack[row] -= store::asNumber(recorded.value(i, 2));
     } else if (const std::optional<PartyKind> kind = partyKindOf(target)) {
@@ -200,6 +215,7 @@ void DocumentPosting::reverseRecorded() {
     }
   }
   stock::addToItemQuantities(main_, stockBack);
+  stock::addToCountedQuantities(main_, countedBack);
   stock::addToStoreRowQuantities(main_, storeRowsBack);
   addToRunningTotals();
   for (const auto& [table, rows] : appendedRows) {

@@ -50,6 +50,10 @@ public:
   // Adds to the quantities of the items, by item code, in one statement.
   void addToStock(const std::map<int, double>& deltaByItem,
                   std::optional<QDateTime> lastSale = std::nullopt);
+  // Adds to the items' quantities and to their counted opening balances (`Qty_Enventory`),
+  // by item code: what an adjustment made on the item changes. Both are recorded.
+  void adjustStock(const std::map<int, double>& deltaByItem,
+                   const std::map<int, double>& countedByItem);
   // Receives goods into the items, line by line, with their costs and prices (see
   // stock::receiveIntoItems). The quantities are recorded, to be taken back on reopening;
   // costs and prices are not: they stay as the receipt left them.

@@ -11,5 +11,8 @@ inline const QString sale = QStringLiteral("Sales: ");
 inline const QString purchase = QStringLiteral("Purchase: ");
 inline const QString salesReturn = QStringLiteral("S-Return: ");
 inline const QString purchaseReturn = QStringLiteral("P-Return: ");
+inline const QString toStore = QStringLiteral("To store: ");
+inline const QString fromStore = QStringLiteral("From store: ");
+inline const QString adjustment = QStringLiteral("");
 
 } // namespace veltra::stock::flowTexts

@@ -5,25 +5,9 @@
 #include "store/shared_record_sets.h"
 #include "store/transaction.h"
 
-#include <QDate>
-
 namespace veltra::stock {
 
 namespace {
-
-using store::SqlParameters;
-
-void appendFlow(store::Connection& main, int code, const char* column, double quantity,
-                const QString& description) {
-  main.execute(
-      QStringLiteral(R"(INSERT INTO "Catagory_Flow" ("Date1", "Catagory_id", "%1", "Description") )"
-                     R"(VALUES (:day, :code, :quantity, :description))")
-          .arg(QLatin1String(column)),
-      {{QStringLiteral("day"), QDate::currentDate().startOfDay()},
-       {QStringLiteral("code"), code},
-       {QStringLiteral("quantity"), quantity},
-       {QStringLiteral("description"), description}});
-}
 
 // Shows the rows a set statement changed: the shared item sets read them again.
 void rereadItems(store::DataModule& sdata) {
@@ -32,44 +16,36 @@ void rereadItems(store::DataModule& sdata) {
       items.reopen();
 }
 
-} // namespace
-
-bool transferFromMainItem(store::DataModule& sdata, const Confirm& confirm) {
-  store::RecordSet& items = sdata.items();
-  items.save();
-  const int mainCode = items.integer(u"Maib_Code");
-  const int perUnit = items.integer(u"mainitemqty");
-  const int subCode = items.integer(u"Sub_Catagory_id");
-  if (items.isEmpty() || mainCode <= 0 || perUnit == 0)
-    throw store::Refusal(messages::mainItemNotDefined);
-  if (mainCode == subCode)
-    throw store::Refusal(messages::sameMainAndSubItem);
-  store::Connection& main = sdata.markitingAdo();
-  // Found in the table, not on the cursor, whose filter may hide it.
-  const store::QueryResult mainItem = main.query(
-      QStringLiteral(
-          R"(SELECT "Lineno", "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = :code ORDER BY "Lineno" LIMIT 1)"),
-      {{QStringLiteral("code"), mainCode}});
-  // A main item that does not exist is as undefined as no main item at all.
-  if (mainItem.isEmpty())
-    throw store::Refusal(messages::mainItemNotDefined);
-  if (store::asNumber(mainItem.value(0, 1)) == 0)
-    throw store::Refusal(messages::noQuantityInStock);
-  if (!confirm(messages::confirmTransfer))
-    return false;
-
-  const int subRow = items.integer(u"Lineno");
-  store::Transaction transaction(main);
-  addToItemRowQuantity(main, mainItem.value(0, 0).toInt(), -1);
-  appendFlow(main, mainCode, "Out", 1, messages::transferOut);
-  addToItemRowQuantity(main, subRow, perUnit);
-  appendFlow(main, subCode, "In", perUnit, messages::transferIn);
-  transaction.commit();
-  // Both rows are read again, so that grids showing either follow.
-  items.locate(QStringLiteral("Lineno"), mainItem.value(0, 0));
-  items.locate(QStringLiteral("Lineno"), subRow);
-  return true;
+// An item row `s` whose code still holds goods in a store or is on a document not yet
+// posted: deleting it would lose those goods, or leave the document an item it cannot post.
+QString stillHeld() {
+  const auto onOpenDocument = [](const char* lines, const char* link, const char* headers,
+                                 const char* key, const char* code, const char* state) {
+    return QStringLiteral(R"(EXISTS (SELECT 1 FROM "%1" d JOIN "%3" h ON h."%4" = d."%2" )"
+                          R"(WHERE d."%5" = s."Sub_Catagory_id" AND COALESCE(h."%6", 0) = 0))")
+        .arg(QLatin1String(lines), QLatin1String(link), QLatin1String(headers), QLatin1String(key),
+             QLatin1String(code), QLatin1String(state));
+  };
+  return QStringList{
+      QStringLiteral(R"(EXISTS (SELECT 1 FROM "Branch_stock" b WHERE b."Sub_Catagory_id" = )"
+                     R"(s."Sub_Catagory_id" AND COALESCE(b."Qty", 0) <> 0))"),
+      onOpenDocument("Sales_Detial", "Sales_Main_Id", "Sales_Main", "Sales_Main_Id",
+                     "Sub_Catagory_id", "Save1"),
+      onOpenDocument("Purchase_Detial", "Purchase_Main_ID", "Purchase_Main", "Purchase_Main_Id",
+                     "Sub_Catagory_id", "Save1"),
+      onOpenDocument("Sales_Detial_Return", "Sales_Main_Return_Id", "Sales_Main_Return",
+                     "Sales_Main_Return_ID", "Sub_Catagory_id", "Save1"),
+      onOpenDocument("Purchase_Detial_Return", "Purchase_Main_Return_ID", "Purchase_Main_Return",
+                     "Purchase_Main_Return_Id", "Sub_Catagory_id", "Save1"),
+      onOpenDocument("Transfer_Details", "Transfer_Main_Id", "Transfer_Main", "Transfer_Main_Id",
+                     "Sub_Catagory_id", "Save1"),
+      onOpenDocument("Enventorydetails", "Enventorymain", "Enventorymain", "Enverntoryid",
+                     "Sub_Catatory_id", "save"),
+  }
+      .join(QStringLiteral(" OR "));
 }
+
+} // namespace
 
 bool updateAllQuantities(store::DataModule& sdata, const Confirm& confirm) {
   if (!confirm(messages::confirmUpdateQuantities))
@@ -78,6 +54,7 @@ bool updateAllQuantities(store::DataModule& sdata, const Confirm& confirm) {
   items.cancel();
   store::Connection& main = sdata.markitingAdo();
   store::Transaction transaction(main);
+  store::lockEveryItemAndStoreRow(main);
   // The opening balance, then every posted movement since but the counts, which the opening
   // balance holds: the same movements the postings make and the totals check reads.
   main.execute(QStringLiteral(R"(UPDATE "Stock" SET "Qty" = COALESCE("Qty_Enventory", 0))"));
@@ -105,21 +82,36 @@ bool deleteCurrentItem(store::DataModule& sdata, const Confirm& confirm) {
       {{QStringLiteral("row"), items.value(u"Lineno")}});
   if (store::asNumber(stored) != 0)
     throw store::Refusal(messages::onlyZeroQuantity);
+  if (sdata.markitingAdo()
+          .scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock" s WHERE "Lineno" = :row AND (%1))")
+                      .arg(stillHeld()),
+                  {{QStringLiteral("row"), items.value(u"Lineno")}})
+          .toInt() > 0)
+    throw store::Refusal(messages::itemStillHeld);
   if (!confirm(messages::confirmDeleteItem))
     return false;
   items.remove();
   return true;
 }
 
-bool deleteZeroQuantityItems(store::DataModule& sdata, const Confirm& confirm) {
+std::optional<int> deleteZeroQuantityItems(store::DataModule& sdata, const Confirm& confirm) {
   if (!confirm(messages::confirmDeleteZeroItems))
-    return false;
+    return std::nullopt;
   store::RecordSet& items = sdata.items();
   items.cancel();
-  sdata.markitingAdo().execute(QStringLiteral(R"(DELETE FROM "Stock" WHERE "Qty" = 0)"));
+  store::Connection& main = sdata.markitingAdo();
+  store::Transaction transaction(main);
+  const int kept =
+      main.scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock" s WHERE "Qty" = 0 AND (%1))")
+                      .arg(stillHeld()))
+          .toInt();
+  main.execute(QStringLiteral(R"(DELETE FROM "Stock" WHERE "Lineno" IN (SELECT s."Lineno" FROM )"
+                              R"("Stock" s WHERE s."Qty" = 0 AND NOT (%1)))")
+                   .arg(stillHeld()));
+  transaction.commit();
   items.setFilter(QString());
   rereadItems(sdata);
-  return true;
+  return kept;
 }
 
 void closeItems(store::DataModule& sdata) {

@@ -1,6 +1,7 @@
 #include "stock/item_quantity_totals.h"
 
 #include "stock/item_rules.h"
+#include "store/row_locks.h"
 #include "store/shared_record_sets.h"
 #include "store/transaction.h"
 
@@ -75,7 +76,9 @@ QString mainStockMovements() {
              R"(CASE WHEN COALESCE(h."Fromid", 0) = 0 THEN -d."Qty" ELSE d."Qty" END )"
              R"(FROM "Transfer_Details" d JOIN "Transfer_Main" h )"
              R"(ON h."Transfer_Main_Id" = d."Transfer_Main_Id" WHERE h."Save1" = 1 )"
-             R"(AND (COALESCE(h."Fromid", 0) = 0) <> (COALESCE(h."Branch_ID", 0) = 0))")
+             R"(AND (COALESCE(h."Fromid", 0) = 0) <> (COALESCE(h."Branch_ID", 0) = 0) )"
+             R"(UNION ALL SELECT "Sub_Catagory_id", COALESCE("Counted", 0), COALESCE("Qty", 0) )"
+             R"(FROM "Item_Adjustments")")
       .arg(postedDocuments("Enventorymain", "Enverntoryid", "save"),
            postedDocuments("Purchase_Main", "Purchase_Main_Id"),
            postedDocuments("Sales_Main", "Sales_Main_Id"),
@@ -128,11 +131,19 @@ std::vector<Drift> missingStoreRows(Connection& main) {
   return drift;
 }
 
+void lockEveryItemAndStoreRow(Connection& main) {
+  lockRows(main,
+           QStringLiteral(R"(SELECT "Lineno" FROM "Stock" ORDER BY "Sub_Catagory_id", "Lineno")"));
+  lockRows(main, QStringLiteral(R"(SELECT "Lineno" FROM "Branch_stock" )"
+                                R"(ORDER BY "Sub_Catagory_id", "branchid", "Lineno")"));
+}
+
 void recomputeItemQuantities(DataModule& sdata) {
   Connection& main = sdata.markitingAdo();
   RecordSet& items = sdata.items();
   items.cancel();
   Transaction transaction(main);
+  lockEveryItemAndStoreRow(main);
   rebuild(main, itemQuantities());
   rebuild(main, storeQuantities());
   addMissingStoreRows(main);

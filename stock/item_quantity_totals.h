@@ -10,7 +10,8 @@ namespace veltra::store {
 // Every posted movement of the main stock, one row per document line, as the columns
 // (code, counted, moved): closed counts are counted and moved; posted purchases, sales and
 // returns move their quantity with its free goods; saved transfers move what left the main
-// stock for a store or came back from one.
+// stock for a store or came back from one; adjustments made on the item move and count what
+// they say.
 QString mainStockMovements();
 
 // Each item's quantities as the posted documents give them, on the first item row of each
@@ -28,6 +29,12 @@ RecomputedTotal storeQuantities();
 
 // The store quantities that saved transfers give and no store row holds.
 std::vector<Drift> missingStoreRows(Connection& main);
+
+// Holds every item, then every store row, in the order the postings lock them, until the
+// transaction ends: a rebuild that reads sums and then writes totals would otherwise
+// overwrite a posting that committed in between with an older sum. Nothing on SQLite, whose
+// writing transaction holds the whole database.
+void lockEveryItemAndStoreRow(Connection& main);
 
 // "Update Qty": rebuilds the item and store quantities in one transaction, adding the store
 // rows transfers left that are missing, then shows the items again with their filter

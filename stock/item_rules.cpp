@@ -97,10 +97,13 @@ void addToItemQuantities(store::Connection& main, const std::map<int, double>& d
       lastSale);
 }
 
-bool addToItemRowQuantity(store::Connection& main, int lineno, double delta) {
-  return addToQuantity(main, QStringLiteral(R"("Lineno" = :lineno)"),
-                       {{QStringLiteral("lineno"), lineno}, {QStringLiteral("delta"), delta}},
-                       QStringLiteral(":delta"), std::nullopt) > 0;
+void addToCountedQuantities(store::Connection& main, const std::map<int, double>& deltaByCode) {
+  for (const auto& [code, delta] : deltaByCode)
+    main.execute(
+        QStringLiteral(
+            R"(UPDATE "Stock" SET "Qty_Enventory" = COALESCE("Qty_Enventory", 0) + :delta )"
+            R"(WHERE "Lineno" = (SELECT MIN("Lineno") FROM "Stock" WHERE "Sub_Catagory_id" = :code))"),
+        {{QStringLiteral("delta"), delta}, {QStringLiteral("code"), code}});
 }
 
 } // namespace veltra::stock

@@ -40,7 +40,8 @@ bool addToItemQuantity(store::Connection& main, int code, double delta,
 void addToItemQuantities(store::Connection& main, const std::map<int, double>& deltaByCode,
                          std::optional<QDateTime> lastSale = std::nullopt);
 
-// The same for one item row, named by its `Lineno`.
-bool addToItemRowQuantity(store::Connection& main, int lineno, double delta);
+// Adds to the counted opening balances (`Qty_Enventory`) of the items, each delta by item
+// code, on the code's first row. The caller has locked the items.
+void addToCountedQuantities(store::Connection& main, const std::map<int, double>& deltaByCode);
 
 } // namespace veltra::stock

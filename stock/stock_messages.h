@@ -32,6 +32,13 @@ inline const QString confirmDeleteZeroItems =
     QStringLiteral("Are you Sure To Delete All Zero Qty Item from Stock");
 inline const QString zeroItemsDeleted = QStringLiteral("All Zero QTY items has been delete");
 inline const QString onlyZeroQuantity = QStringLiteral("Only Zero Qty will Be delete");
+// Not texts of the old system: an item is never deleted under goods or open documents.
+inline const QString itemStillHeld =
+    QStringLiteral("This item still holds goods in a store or is on a document not yet saved: "
+                   "it was not deleted.");
+inline const QString zeroItemsKept =
+    QStringLiteral("%1 items with no quantity were kept: they still hold goods in a store or "
+                   "are on documents not yet saved.");
 inline const QString confirmDeleteItem =
     QStringLiteral(" Are you sure to delete this item from stock");
 

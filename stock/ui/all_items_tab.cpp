@@ -165,10 +165,11 @@ QWidget* AllItemsTab::makeCommands() {
           [this, ask] { run([&] { deleteCurrentItem(session_.sdata(), ask); }); });
   connect(removeZero, &QPushButton::clicked, this, [this, ask] {
     run([&] {
-      if (deleteZeroQuantityItems(session_.sdata(), ask)) {
+      if (const std::optional<int> kept = deleteZeroQuantityItems(session_.sdata(), ask)) {
         name_->clear();
         code_->clear();
-        veltra::ui::showMessage(window(), messages::zeroItemsDeleted);
+        veltra::ui::showMessage(window(), *kept == 0 ? messages::zeroItemsDeleted
+                                                     : messages::zeroItemsKept.arg(*kept));
       }
     });
   });

@@ -11,6 +11,7 @@
 #include "stock/ui/list_grid_window.h"
 #include "stock/ui/look_up_boxes.h"
 #include "stock/ui/stock_captions.h"
+#include "store/money.h"
 #include "widgets/bound_field.h"
 #include "widgets/keyboard.h"
 #include "widgets/messages.h"
@@ -66,8 +67,8 @@ constexpr FieldCaption kPriceFields[] = {
 } // namespace
 
 ItemFieldsTab::ItemFieldsTab(shell::Session& session, veltra::ui::WindowRegistry& registry,
-                             QWidget* parent)
-    : QWidget(parent), session_(session), registry_(registry) {
+                             const ItemAdjusting* adjusting, QWidget* parent)
+    : QWidget(parent), session_(session), registry_(registry), adjusting_(adjusting) {
   auto* columns = new QHBoxLayout;
   columns->addWidget(makeFields(), 2);
   columns->addWidget(makePrices(), 1);
@@ -202,11 +203,12 @@ QWidget* ItemFieldsTab::makeCommands() {
   QPushButton* transfer = button(QStringLiteral("Transfer Qty "), "transferQty");
   connect(transfer, &QPushButton::clicked, this, [this] {
     run([this] {
-      if (transferFromMainItem(session_.sdata(),
-                               [this](const QString& q) { return veltra::ui::confirm(this, q); }))
+      if (adjusting_->convertFromMainItem(
+              session_, [this](const QString& q) { return veltra::ui::confirm(this, q); }))
         veltra::ui::showMessage(window(), messages::transferDone);
     });
   });
+  transfer->setEnabled(adjusting_ != nullptr);
   QPushButton* add = button(QStringLiteral("Add Item"), "addItem");
   connect(add, &QPushButton::clicked, this, [this] {
     if (auto* create = registry_.window<CreateItemWindow>(captions::createItem))
@@ -230,7 +232,10 @@ QWidget* ItemFieldsTab::makeCommands() {
 void ItemFieldsTab::refresh() {
   units_->reload();
   color_->reload();
-  field(QStringLiteral("Qty"))->setReadOnly(session_.has(shell::rights::protectQtyEdit));
+  // Stock changes only by a document: without one to post, the figures are only shown.
+  field(QStringLiteral("Qty"))
+      ->setReadOnly(!adjusting_ || session_.has(shell::rights::protectQtyEdit));
+  field(QStringLiteral("Qty_Enventory"))->setReadOnly(!adjusting_);
   const bool showCost = session_.has(shell::rights::purchasePrice);
   field(QStringLiteral("Unit_Prince"))->setVisible(showCost);
   costCaption_->setVisible(showCost);
@@ -245,13 +250,42 @@ void ItemFieldsTab::save() {
   if (auto* typing = qobject_cast<BoundLineEdit*>(focusWidget()); typing && !typing->commit())
     return;
   try {
-    saveItem(session_.sdata().items());
+    if (adjusting_)
+      saveAdjustingStock();
+    else
+      saveItem(session_.sdata().items());
   } catch (const store::Refusal& refusal) {
     veltra::ui::showMessage(window(), refusal.message());
     focusItemName();
   } catch (const store::Error& error) {
     veltra::ui::showMessage(window(), error.message());
   }
+}
+
+void ItemFieldsTab::saveAdjustingStock() {
+  store::RecordSet& items = session_.sdata().items();
+  if (!items.isEditing()) {
+    saveItem(items);
+    return;
+  }
+  const int code = items.integer(u"Sub_Catagory_id");
+  const double typedQuantity = items.number(u"Qty");
+  const double typedOpening = items.number(u"Qty_Enventory");
+  // The row keeps its stored figures (none for a new row); what was typed is posted after.
+  const store::QueryResult stored = session_.sdata().markitingAdo().query(
+      QStringLiteral(R"(SELECT "Qty", "Qty_Enventory" FROM "Stock" WHERE "Lineno" = :row)"),
+      {{QStringLiteral("row"), items.value(u"Lineno")}});
+  const double storedQuantity = stored.isEmpty() ? 0 : store::asNumber(stored.value(0, 0));
+  const double storedOpening = stored.isEmpty() ? 0 : store::asNumber(stored.value(0, 1));
+  items.setValue(QStringLiteral("Qty"), storedQuantity);
+  items.setValue(QStringLiteral("Qty_Enventory"), storedOpening);
+  saveItem(items);
+  if (store::cents(typedOpening - storedOpening) != 0)
+    adjusting_->setOpeningBalance(session_, code, typedOpening);
+  // Typed together, the quantity typed is the one the item ends with.
+  if (store::cents(typedQuantity - storedQuantity) != 0)
+    adjusting_->setQuantity(session_, code, typedQuantity);
+  items.rereadCurrentRow();
 }
 
 void ItemFieldsTab::open(const QString& caption) { registry_.show(caption, Mode::Modal); }

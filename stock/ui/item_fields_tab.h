@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "stock/item_adjusting.h"
 #include "widgets/window_registry.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ class ItemFieldsTab : public QWidget {
 
 public:
   ItemFieldsTab(shell::Session& session, veltra::ui::WindowRegistry& registry,
-                QWidget* parent = nullptr);
+                const ItemAdjusting* adjusting, QWidget* parent = nullptr);
 
   // Reads the look-up lists again and applies the user's "Protect  Qty Edit" and "Show
   // Purchase Price" rights.
@@ -33,6 +34,8 @@ private:
   QWidget* makePrices();
   QWidget* makeCommands();
   void save();
+  // The typed "Qantity" and "O- Balance" become adjustments, the rest of the item is saved.
+  void saveAdjustingStock();
   // Opens another window over this modal one.
   void open(const QString& caption);
   // Runs a command, showing a refusal or database error instead of letting it escape.
@@ -40,6 +43,7 @@ private:
 
   shell::Session& session_;
   veltra::ui::WindowRegistry& registry_;
+  const ItemAdjusting* adjusting_ = nullptr;
   std::map<QString, BoundLineEdit*> fields_;
   LookUpBox* units_ = nullptr;
   LookUpBox* color_ = nullptr;

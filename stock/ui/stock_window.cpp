@@ -17,11 +17,11 @@
 namespace veltra::stock::ui {
 
 StockWindow::StockWindow(shell::Session& session, veltra::ui::WindowRegistry& registry,
-                         QWidget* parent)
+                         const ItemAdjusting* adjusting, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
   setWindowTitle(captions::stock);
   tabs_ = new QTabWidget(this);
-  itemsTab_ = new ItemFieldsTab(session_, registry, tabs_);
+  itemsTab_ = new ItemFieldsTab(session_, registry, adjusting, tabs_);
   allItemsTab_ = new AllItemsTab(session_, tabs_);
   categoryTab_ = new CategoryItemsTab(session_, tabs_);
   manufacturerTab_ = new ManufacturerItemsTab(session_, tabs_);

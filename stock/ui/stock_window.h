@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "stock/item_adjusting.h"
 #include "widgets/window_registry.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class StockWindow : public QWidget {
 
 public:
   StockWindow(shell::Session& session, veltra::ui::WindowRegistry& registry,
-              QWidget* parent = nullptr);
+              const ItemAdjusting* adjusting, QWidget* parent = nullptr);
 
   ItemFieldsTab* itemsTab() const { return itemsTab_; }
   AllItemsTab* allItemsTab() const { return allItemsTab_; }

@@ -67,7 +67,8 @@ ListGridWindow::Setup currencyList() {
 } // namespace
 
 void registerStockWindows(veltra::ui::WindowRegistry& registry,
-                          veltra::ui::CommandPreparations& commands, shell::Session& session) {
+                          veltra::ui::CommandPreparations& commands, shell::Session& session,
+                          const ItemAdjusting* adjusting) {
   installItemRules(session.sdata());
   installLookUpListRules(session.sdata());
   registerItemSearchWindows(registry, commands, session);
@@ -77,8 +78,8 @@ void registerStockWindows(veltra::ui::WindowRegistry& registry,
                [signedIn](QWidget* parent) { return new StoresWindow(*signedIn, parent); });
   registry.add(captions::itemHistory,
                [signedIn](QWidget* parent) { return new ItemHistoryWindow(*signedIn, parent); });
-  registry.add(captions::stock, [windows, signedIn](QWidget* parent) {
-    return new StockWindow(*signedIn, *windows, parent);
+  registry.add(captions::stock, [windows, signedIn, adjusting](QWidget* parent) {
+    return new StockWindow(*signedIn, *windows, adjusting, parent);
   });
   registry.add(captions::addNewItem, [windows, signedIn](QWidget* parent) {
     return new AddNewItemWindow(*signedIn, *windows, parent);

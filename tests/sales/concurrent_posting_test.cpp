@@ -1,7 +1,10 @@
+#include "stock/item_quantity_totals.h"
 #include "tests/sales/sales_shop.h"
 #include "tests/sales/selling_station.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace veltra::sales {
 namespace {
@@ -39,6 +42,35 @@ TEST_P(ConcurrentPostingTest, TwoStationsSellingTheSameItemsToTheSameCustomerLos
   EXPECT_DOUBLE_EQ(shop.number(QStringLiteral(R"(SELECT "dr" FROM "Costumers")")),
                    shop.number(QStringLiteral(R"(SELECT SUM("Paid") FROM "Sales_Main")")));
   EXPECT_EQ(shop.count("Sales_Transection"), 2 * kInvoicesPerStation);
+}
+
+// "Update Qty" at one workstation while another sells: no sale that commits during the rebuild
+// is overwritten by an older sum.
+TEST_P(ConcurrentPostingTest, RebuildingQuantitiesWhileSellingLosesNoSale) {
+  shop.addItem(1, 0, 3.5);
+  shop.addItem(2, 0, 1.25);
+  const int customer = shop.addCustomer(QStringLiteral("Ali"));
+  std::atomic<bool> selling = true;
+  Station seller(shop.sdata().dataFolder(), [&](shell::Session& session) {
+    struct Done {
+      std::atomic<bool>& selling;
+      ~Done() { selling = false; }
+    } done{selling};
+    sell(customer, {2, 1}, kInvoicesPerStation)(session);
+  });
+  Station rebuilder(shop.sdata().dataFolder(), [&](shell::Session& session) {
+    while (selling)
+      store::recomputeItemQuantities(session.sdata());
+  });
+  test::runTogether({&seller, &rebuilder});
+
+  for (int item : {1, 2})
+    EXPECT_DOUBLE_EQ(
+        shop.itemQuantity(item),
+        -shop.number(QStringLiteral(R"(SELECT SUM("Qty" + "freeqty") FROM "Sales_Detial" )"
+                                    R"(WHERE "Sub_Catagory_id" = :item)"),
+                     {{QStringLiteral("item"), item}}))
+        << item;
 }
 
 // Two workstations on the same open invoice (every new workstation opens the last one)

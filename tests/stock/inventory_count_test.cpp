@@ -66,10 +66,6 @@ const ClosingCase kClosingCases[] = {
      {{7, -2, 0, 1}},
      {{7, 2, 1}},
      {{7, 0, 2, 1, QStringLiteral("item 7")}}},
-    {"a line without a code counts for code 0",
-     {},
-     {{QVariant(), 3, 1, QStringLiteral("loose")}},
-     {{0, 3, 3, 1, QStringLiteral("loose")}}},
 };
 
 TEST_P(InventoryCountTest, ClosingAddsTheCountedQuantitiesAndCreatesMissingItems) {
@@ -96,6 +92,18 @@ TEST_P(InventoryCountTest, ClosingAddsTheCountedQuantitiesAndCreatesMissingItems
   }
   EXPECT_EQ(answer.asked.size(), std::size(kClosingCases));
   EXPECT_EQ(answer.asked.value(0), messages::confirmCloseCount);
+}
+
+// A line whose code was emptied is refused before anything is asked or moved.
+TEST_P(InventoryCountTest, ALineWithoutACodeStopsTheClosing) {
+  startCount(shop.sdata());
+  shop.addLine(5, 2, 1);
+  shop.addLine(QVariant(), 3, 1, {{QStringLiteral("Description"), QStringLiteral("loose")}});
+  EXPECT_EQ(refusalOf([&] { closeCount(shop.sdata(), answer.confirm()); }),
+            messages::lineWithoutCode.arg(QStringLiteral("loose")));
+  EXPECT_TRUE(answer.asked.isEmpty());
+  EXPECT_EQ(shop.countState(shop.currentCount()), 0);
+  EXPECT_EQ(shop.count(QStringLiteral("Stock")), 0);
 }
 
 // The prices, expiry and location become the line's; the special prices and the category

@@ -1,8 +1,10 @@
+#include "inventory/item_adjustments.h"
 #include "reports/report_filler.h"
 #include "stock/item_flow.h"
 #include "stock/item_flow_messages.h"
 #include "stock/item_flow_report.h"
 #include "stock/item_quantities.h"
+#include "stock/item_quantity_totals.h"
 #include "tests/stock/item_flow_shop.h"
 #include "tests/support/station.h"
 
@@ -48,21 +50,46 @@ TEST_P(ItemFlowTest, EveryKindOfDocumentLineBecomesOneRowWithItsTextDateAndNumbe
   const int purchase = shop.purchase(7, 5, Shop::day(3, 2), QStringLiteral("Noor"), 2);
   const int salesReturn = shop.salesReturn(7, 1, Shop::day(3, 4), QStringLiteral("Badr"));
   const int purchaseReturn = shop.purchaseReturn(7, 2, Shop::day(3, 5), QStringLiteral("Noor"));
+  const int toStore = shop.transfer(7, 4, Shop::day(3, 6), 0, 2);
+  const int fromStore = shop.transfer(7, 1, Shop::day(3, 7), 2, 0);
+  shop.transfer(7, 1, Shop::day(3, 7), 2, 3); // between stores: the main stock does not move
   // Lines of other items stay out.
   shop.sale(8, 4, Shop::day(3, 3), QStringLiteral("Ali"));
   shop.inventoryCount(8, 1, Shop::day(3, 1));
 
   rebuildItemFlow(shop.main(), 7);
 
-  // The purchase's free quantity is not part of the flow; returns take the header's date
-  // and party.
+  // The purchase's free goods come in with it; returns take the header's date and party.
   EXPECT_EQ(journal(7),
             (QStringList{QStringLiteral("Enventory # %1|10||%1|2026-03-01").arg(count),
-                         QStringLiteral("Purchase: Noor|5||%1|2026-03-02").arg(purchase),
+                         QStringLiteral("Purchase: Noor|7||%1|2026-03-02").arg(purchase),
                          QStringLiteral("Sales: Ali||3|%1|2026-03-03").arg(sale),
                          QStringLiteral("S-Return: Badr|1||%1|2026-03-04").arg(salesReturn),
-                         QStringLiteral("P-Return: Noor||2|%1|2026-03-05").arg(purchaseReturn)}));
-  EXPECT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 5);
+                         QStringLiteral("P-Return: Noor||2|%1|2026-03-05").arg(purchaseReturn),
+                         QStringLiteral("To store: Store 2||4|%1|2026-03-06").arg(toStore),
+                         QStringLiteral("From store: Store 2|1||%1|2026-03-07").arg(fromStore)}));
+  EXPECT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 7);
+}
+
+// The flow reads the movements the quantity rebuild reads: count 10, purchase 5 + 2 free,
+// posted sale 3, open sale 2, 1 to a store: its closing balance is the rebuilt quantity, 13.
+TEST_P(ItemFlowTest, TheClosingBalanceIsTheQuantityTheRebuildGives) {
+  shop.addItem({.code = 7, .quantity = 0.0});
+  shop.inventoryCount(7, 10, Shop::day(3, 1));
+  shop.purchase(7, 5, Shop::day(3, 2), QStringLiteral("Noor"), 2);
+  shop.sale(7, 3, Shop::day(3, 3), QStringLiteral("Ali"));
+  shop.sale(7, 2, Shop::day(3, 3), QStringLiteral("Ali"), 0);
+  shop.transfer(7, 1, Shop::day(3, 4), 0, 2);
+  store::recomputeItemQuantities(shop.sdata());
+  const ItemFlowStatement statement =
+      itemFlowStatement(shop.main(), 7, QDate(2026, 3, 1), QDate(2026, 3, 31));
+  double closing = statement.opening;
+  for (qsizetype row = 0; row < statement.rows.rowCount(); ++row)
+    closing += store::asNumber(statement.rows.value(row, u"In")) -
+               store::asNumber(statement.rows.value(row, u"Out"));
+  EXPECT_EQ(closing, 13);
+  EXPECT_EQ(shop.number(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 7)")),
+            13);
 }
 
 TEST_P(ItemFlowTest, TheRunningBalanceStartsFromTheMovementsBeforeThePeriod) {
@@ -79,19 +106,19 @@ TEST_P(ItemFlowTest, TheRunningBalanceStartsFromTheMovementsBeforeThePeriod) {
       {QDate(2026, 3, 2),
        QDate(2026, 3, 3),
        {QStringLiteral("From 02/03/2026 To 03/03/2026 Balance 10"),
-        QStringLiteral("1 02/03/2026 Purchase: Noor 1 5 15"),
-        QStringLiteral("2 03/03/2026 Sales: Ali 1 3 12"), QStringLiteral("Total 5 3 12")}},
+        QStringLiteral("1 02/03/2026 Purchase: Noor 1 7 17"),
+        QStringLiteral("2 03/03/2026 Sales: Ali 1 3 14"), QStringLiteral("Total 7 3 14")}},
       {QDate(2026, 3, 1),
        QDate(2026, 3, 4),
        {QStringLiteral("From 01/03/2026 To 04/03/2026 Balance 0"),
         QStringLiteral("1 01/03/2026 Enventory # 1 1 10 10"),
-        QStringLiteral("4 04/03/2026 S-Return: Badr 1 .5 12.5"),
-        QStringLiteral("Total 15.5 3 12.5")}},
+        QStringLiteral("4 04/03/2026 S-Return: Badr 1 .5 14.5"),
+        QStringLiteral("Total 17.5 3 14.5")}},
       // Nothing in the period: the opening balance carries through.
       {QDate(2026, 4, 1),
        QDate(2026, 4, 30),
-       {QStringLiteral("From 01/04/2026 To 30/04/2026 Balance 12.5"),
-        QStringLiteral("Total 0 0 12.5")}},
+       {QStringLiteral("From 01/04/2026 To 30/04/2026 Balance 14.5"),
+        QStringLiteral("Total 0 0 14.5")}},
   };
   for (const Case& c : cases) {
     const QStringList lines = printedLines(7, c.from, c.to);
@@ -119,12 +146,12 @@ TEST_P(ItemFlowTest, AnItemWithoutMovementsHasAnEmptyFlowAndANilBalance) {
   EXPECT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 0);
 }
 
-TEST_P(ItemFlowTest, OpenDocumentsAreInTheFlowAsTheirLinesStand) {
+TEST_P(ItemFlowTest, OpenDocumentsStayOutOfTheFlow) {
   shop.sale(7, 3, Shop::day(3, 3), QStringLiteral("Ali"), 0);
   shop.purchase(7, 4, Shop::day(3, 3), QStringLiteral("Noor"), 0, 0);
   const ItemFlowStatement statement =
       itemFlowStatement(shop.main(), 7, QDate(2026, 3, 1), QDate(2026, 3, 31));
-  EXPECT_EQ(statement.rows.rowCount(), 2);
+  EXPECT_EQ(statement.rows.rowCount(), 0);
 }
 
 TEST_P(ItemFlowTest, ApplyingOneItemEmptiesTheJournalOfEveryOtherIncludingTransfers) {
@@ -133,7 +160,7 @@ TEST_P(ItemFlowTest, ApplyingOneItemEmptiesTheJournalOfEveryOtherIncludingTransf
   shop.items().open();
   ASSERT_TRUE(shop.items().locate(QStringLiteral("Sub_Catagory_id"), 31));
   Answer answer;
-  ASSERT_TRUE(transferFromMainItem(shop.sdata(), answer.confirm()));
+  ASSERT_TRUE(itemAdjustments().convertFromMainItem(shop.session(), answer.confirm()));
   shop.sale(8, 4, Shop::day(3, 3), QStringLiteral("Ali"));
   rebuildItemFlow(shop.main(), 8);
   ASSERT_EQ(shop.count(QStringLiteral("Catagory_Flow")), 1);

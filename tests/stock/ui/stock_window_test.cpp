@@ -209,6 +209,43 @@ TEST_P(StockWindowTest, BadValuesAreRefusedAndExitWaitsForSaveOrCancel) {
   EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Stock")")).toInt(), 3);
 }
 
+// Typed into "O- Balance" and "Qantity" and saved, the figures are posted as adjustments of
+// the difference (the quantity typed is the one the item ends with); "Transfer Qty " breaks
+// one unit of the main item. Each is a row the rebuild and the check count.
+TEST_P(StockWindowTest, TypedQuantitiesAndTransfersArePostedAsAdjustments) {
+  sql(QStringLiteral(
+      R"(UPDATE "Stock" SET "Maib_Code" = 4, "mainitemqty" = 6 WHERE "Sub_Catagory_id" = 2)"));
+  StockWindow* stock = openStock();
+  ASSERT_EQ(items().integer(u"Sub_Catagory_id"), 1);
+  for (const auto& [field, typed] : {std::pair{"Qty_Enventory", "2"}, std::pair{"Qty", "12.5"}}) {
+    auto* box = child<QLineEdit>(stock, field);
+    EXPECT_FALSE(box->isReadOnly()) << field;
+    box->setFocus();
+    box->selectAll();
+    type(QString::fromLatin1(typed), Qt::Key_Return);
+  }
+  button(stock, QStringLiteral("Save"))->click();
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 1)")).toDouble(),
+      12.5);
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT "Qty_Enventory" FROM "Stock" WHERE "Sub_Catagory_id" = 1)"))
+          .toDouble(),
+      2);
+  EXPECT_EQ(scalar(QStringLiteral(R"(SELECT SUM("Qty") FROM "Item_Adjustments")")).toDouble(), 2.5);
+  EXPECT_EQ(items().number(u"Qty"), 12.5);
+
+  ASSERT_TRUE(items().locate(QStringLiteral("Sub_Catagory_id"), 2));
+  button(stock, QStringLiteral("Transfer Qty "))->click();
+  EXPECT_EQ(answers.shown, (QStringList{messages::confirmTransfer, messages::transferDone}));
+  EXPECT_EQ(
+      scalar(QStringLiteral(R"(SELECT "Qty" FROM "Stock" WHERE "Sub_Catagory_id" = 4)")).toDouble(),
+      999);
+  EXPECT_EQ(items().number(u"Qty"), 6.5);
+  EXPECT_EQ(scalar(QStringLiteral(R"(SELECT count(*) FROM "Item_Adjustments")")).toInt(), 4);
+}
+
 TEST_P(StockWindowTest, PriceAndQuantityBoxesTakeWhatTheUserTypes) {
   setRight(shell::rights::purchasePrice, true); // the cost price box too
   StockWindow* stock = openStock();

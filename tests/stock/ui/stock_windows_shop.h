@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/item_adjustments.h"
 #include "inventory/ui/store_windows.h"
 #include "session/first_user.h"
 #include "session/session.h"
@@ -34,7 +35,7 @@ protected:
     session->users().open();
     session->signedIn(QStringLiteral("Veltra Admin"), session->users().integer(u"User_Id"), 0);
     mainWindow = std::make_unique<shell::MainWindow>(*session, registry);
-    registerStockWindows(registry, *mainWindow, *session);
+    registerStockWindows(registry, *mainWindow, *session, &itemAdjustments());
     registerStoreWindows(registry, *mainWindow, *session);
     veltra::ui::answerMessagesWith(&answers);
   }
