@@ -10,6 +10,14 @@ namespace {
 
 using namespace reports;
 
+// When a customer `c` is due to pay: the earliest due date of the customer's posted invoices
+// still owing more than half a cent (each invoice's date plus its payment days).
+QString customerDueDate() {
+  return QStringLiteral(
+      R"((SELECT MIN(i."DueDate") FROM "Sales_Main" i WHERE i."Costumer_Id" = c."Costumer_id" )"
+      R"(AND i."Save1" = 1 AND COALESCE(i."outstanding", 0) > .005))");
+}
+
 const QString kChosen = QStringLiteral("Chosen");
 const QString kPeriod = QStringLiteral("Period");
 
@@ -48,7 +56,7 @@ QString customerCondition(const CustomerListChoice& choice, store::SqlParameters
     break;
   }
   if (dueDate && !byPeriod(choice.list))
-    conditions << QStringLiteral(R"(c."duedate" >= :from AND c."duedate" < :next)");
+    conditions << QStringLiteral(R"(%1 >= :from AND %1 < :next)").arg(customerDueDate());
   conditions.removeAll(QString());
   const StatementPeriod& period = choice.period;
   parameters.insert(periodParameters(period));
@@ -102,11 +110,11 @@ store::QueryResult customerTotals(store::Connection& main, const CustomerListCho
           R"(SELECT c."Costumer_id" AS "Id", c."Costumer_name" AS "Name", %1, )"
           R"(c."netbalance" AS "Netbalance", c."Costumer_Phone" AS "Mobile", )"
           R"(c."Costumer_address" AS "Address", a."Areaname" AS "Area", s."name" AS "Salesman", )"
-          R"(c."duedate" AS "DueDate", l."LastPayment", l."LastInvoice" )"
+          R"(%4 AS "DueDate", l."LastPayment", l."LastInvoice" )"
           R"(FROM "Costumers" c LEFT JOIN "Areafile" a ON a."ID" = c."areyaid" )"
           R"(LEFT JOIN "Salesmane" s ON s."Salesmane_id" = c."salesmanid" )"
           R"(LEFT JOIN (%2) l ON l."Customer" = c."Costumer_id"%3) t ORDER BY "Id")")
-          .arg(amounts, ledger, where),
+          .arg(amounts, ledger, where, customerDueDate()),
       parameters);
 }
 

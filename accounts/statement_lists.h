@@ -15,8 +15,9 @@ enum class CustomerList {
   RecoveryForm,     // "Recovery Form by Area"
 };
 
-// Which date the lists go by: "Transaction" (the ledger) or "Due Date" (the customer's
-// `duedate`, which then must fall in the period).
+// Which date the lists go by: "Transaction" (the ledger) or "Due Date" (when the customer is
+// due to pay: the earliest due date of the customer's posted invoices still owing, which
+// then must fall in the period).
 enum class DateBasis { Transaction, DueDate };
 
 struct CustomerListChoice {

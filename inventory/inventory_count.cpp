@@ -179,10 +179,20 @@ std::optional<double> stockQuantityOfLine(store::DataModule& sdata) {
 
 bool closeCount(store::DataModule& sdata, const Confirm& confirm) {
   saveCountEdits(sdata);
-  if (!hasOpenCount(sdata) || !confirm(messages::confirmCloseCount))
+  if (!hasOpenCount(sdata))
     return false;
   RecordSet& headers = countHeaders(sdata);
   const int count = headers.integer(kCountNumber);
+  // A line whose code was emptied would be taken into stock as an item of code 0.
+  const store::QueryResult uncoded = sdata.markitingAdo().query(
+      QStringLiteral(R"(SELECT COALESCE("Description", '') FROM "Enventorydetails" )"
+                     R"(WHERE "Enventorymain" = :count AND COALESCE("Sub_Catatory_id", 0) <= 0 )"
+                     R"(ORDER BY "lineno" LIMIT 1)"),
+      {{QStringLiteral("count"), count}});
+  if (!uncoded.isEmpty())
+    throw store::Refusal(messages::lineWithoutCode.arg(uncoded.value(0, 0).toString()));
+  if (!confirm(messages::confirmCloseCount))
+    return false;
   posting::DocumentPosting posting(sdata.markitingAdo(),
                                    {messages::countTransactionType, QStringLiteral("Enventorymain"),
                                     kCountNumber, count, QStringLiteral("save")});

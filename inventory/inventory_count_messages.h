@@ -16,6 +16,10 @@ inline const QString confirmCloseCount = QStringLiteral("Are You Sure to Close E
 inline const QString stockUpdated = QStringLiteral("Stock Updated");
 inline const QString confirmAddCountItems = QStringLiteral("Are you sure to add items ");
 inline const QString countItemsAdded = QStringLiteral("All Item Added");
+// Not a text of the old system: every counted line names its item.
+inline const QString lineWithoutCode =
+    QStringLiteral("The line \"%1\" has no item code: give it one or delete it. Nothing was "
+                   "saved to stock.");
 // Stamped on what a count's closing records; no ledger shows it.
 inline const QString countTransactionType = QStringLiteral("EN");
 

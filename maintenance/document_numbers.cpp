@@ -21,9 +21,11 @@ void reseed(Connection& main, const char* table, const char* key, qint64 number)
           parameters);
     return;
   }
-  // The server's sequence gives the next number after its value; never one in use.
+  // The server's sequence gives the number after its value, or the value itself while it is
+  // not yet called; never one in use.
   main.query(QStringLiteral("SELECT setval(pg_get_serial_sequence(:quoted, :key), "
-                            "GREATEST(:number, (SELECT COALESCE(MAX(%1), 0) FROM %2)))")
+                            "GREATEST(:number - 1, m.used, 1), GREATEST(:number - 1, m.used) >= 1) "
+                            "FROM (SELECT COALESCE(MAX(%1), 0) AS used FROM %2) m")
                  .arg(SqlDialect::quote(std::string_view(key)),
                       SqlDialect::quote(std::string_view(table))),
              {{QStringLiteral("quoted"), SqlDialect::quote(std::string_view(table))},

@@ -29,6 +29,12 @@ inline const QString itemOnce =
 inline const QString posOnNormalPrinter = QStringLiteral("Use Normal Printer for Invoice in (POS)");
 inline const QString salesInvoiceType = QStringLiteral("Sales Invoice Type");
 inline const QString computerId = QStringLiteral("Computer ID");
+// Not captions of the old system, whose setup left these columns to be edited elsewhere.
+inline const QString tillNumber = QStringLiteral("Till No");
+inline const QString mobile = QStringLiteral("Mobile");
+inline const QString fax = QStringLiteral("Fax");
+inline const QString email = QStringLiteral("Email");
+inline const QString cannotCreate = QStringLiteral("The database %1 cannot be created: %2");
 // The number box beside "Computer ID" has no caption of its own; messages name it so.
 inline const QString whatsAppSwitch = QStringLiteral("WhatsApp");
 inline const QString whatsAppSwitchHint = QStringLiteral("1 switches the WhatsApp send queue on");

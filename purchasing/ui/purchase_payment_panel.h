@@ -1,44 +1,13 @@
 #pragma once
 
 #include "session/session.h"
-
-#include <QGroupBox>
-
-class QLineEdit;
-class QPushButton;
+#include "widgets/settlement_panel.h"
 
 namespace veltra::stock::ui {
 
-class BoundLineEdit;
-
 // The payment panel the purchasing screen opens after "&Save": the invoice's amounts with
-// "Discount", "Paid" and "Sale Tax" to type, "Save" (post) and "Cancel". Enter in "Discount"
-// goes to "Paid", in "Paid" to "Save", in "Sale Tax" to "Net Amount", each saving the header.
-class PurchasePaymentPanel : public QGroupBox {
-  Q_OBJECT
-
-public:
-  PurchasePaymentPanel(shell::Session& session, QWidget* parent = nullptr);
-  // Shown for the invoice, focus on "Discount".
-  void open(int invoice);
-  bool isOpenFor(int invoice) const { return isVisible() && invoice == invoice_; }
-  QPushButton* saveButton() const { return save_; }
-
-Q_SIGNALS:
-  void postRequested();
-  void cancelled();
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-  store::RecordSet& headers_;
-  BoundLineEdit* discount_ = nullptr;
-  BoundLineEdit* netAmount_ = nullptr;
-  BoundLineEdit* paid_ = nullptr;
-  BoundLineEdit* tax_ = nullptr;
-  QPushButton* save_ = nullptr;
-  int invoice_ = 0;
-};
+// "Discount" and "Paid" to type, "Save" (post) and "Cancel". Enter in a typed box saves the
+// header and moves on: "Discount" to "Paid", "Paid" to "Save".
+veltra::ui::SettlementPanel* makePurchasePaymentPanel(shell::Session& session, QWidget* parent);
 
 } // namespace veltra::stock::ui

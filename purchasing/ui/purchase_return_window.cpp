@@ -65,10 +65,11 @@ PurchaseReturnWindow::PurchaseReturnWindow(shell::Session& session, QWidget* par
   layout->addLayout(middle, 1);
   layout->addWidget(buildButtons());
 
-  closing_ = new PurchaseReturnClosingPanel(session, this);
-  connect(closing_, &PurchaseReturnClosingPanel::closeRequested, this,
+  closing_ = makePurchaseReturnClosingPanel(session, this);
+  connect(closing_, &veltra::ui::SettlementPanel::postRequested, this,
           &PurchaseReturnWindow::closeReturn);
-  connect(closing_, &PurchaseReturnClosingPanel::cancelled, this, [this] { itemBox_->setFocus(); });
+  connect(closing_, &veltra::ui::SettlementPanel::cancelled, this,
+          [this] { itemBox_->setFocus(); });
   for (store::RecordSet* set : {&headers_, &lines_}) {
     connect(set, &store::RecordSet::currentChanged, this, &PurchaseReturnWindow::refreshDisplay);
     connect(set, &store::RecordSet::rowsReset, this, &PurchaseReturnWindow::refreshDisplay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "widgets/settlement_panel.h"
 
 #include <QWidget>
 
@@ -15,7 +16,6 @@ class RecordSetModel;
 namespace veltra::stock::ui {
 
 class CommandButtons;
-class PurchaseReturnClosingPanel;
 class PurchaseReturnSources;
 
 // The "Purchase Return" window: the return's header with its supplier, the purchase invoices
@@ -30,7 +30,7 @@ public:
   ~PurchaseReturnWindow() override;
 
   PurchaseReturnSources* sources() const { return sources_; }
-  PurchaseReturnClosingPanel* closingPanel() const { return closing_; }
+  veltra::ui::SettlementPanel* closingPanel() const { return closing_; }
   QLineEdit* itemBox() const { return itemBox_; }
   QTableView* dropList() const { return dropList_; }
   QTableView* lineGrid() const { return grid_; }
@@ -83,7 +83,7 @@ private:
   QTableView* grid_ = nullptr;
   veltra::ui::RecordSetModel* lineModel_ = nullptr;
   CommandButtons* buttons_ = nullptr;
-  PurchaseReturnClosingPanel* closing_ = nullptr;
+  veltra::ui::SettlementPanel* closing_ = nullptr;
 };
 
 } // namespace veltra::stock::ui

@@ -97,8 +97,8 @@ PurchaseWindow::PurchaseWindow(shell::Session& session, QWidget* parent)
   connect(suppliers_, &accounts::PartySearchPanel::chosen, this, &PurchaseWindow::supplierChosen);
   connect(suppliers_, &accounts::PartySearchPanel::dismissed, this,
           [this] { entry_->nameBox()->setFocus(); });
-  payment_ = new PurchasePaymentPanel(session, this);
-  connect(payment_, &PurchasePaymentPanel::postRequested, this, &PurchaseWindow::post);
+  payment_ = makePurchasePaymentPanel(session, this);
+  connect(payment_, &veltra::ui::SettlementPanel::postRequested, this, &PurchaseWindow::post);
   // The payment panel belongs to the invoice it was opened for: moving away closes it. Queued,
   // so that an operation re-reading the headers and staying on the invoice does not.
   for (auto signal : {&store::RecordSet::currentChanged, &store::RecordSet::rowsReset})
@@ -423,7 +423,7 @@ void PurchaseWindow::refreshDisplay() {
                                  purchaseTexts::save, purchaseTexts::stockList})
     buttons_->button(caption)->setEnabled(open);
   buttons_->button(purchaseTexts::createNewItem)->setEnabled(open);
-  totals_->discountBox()->setEnabled(!posted);
+  totals_->lockAmounts(posted);
   otherCost_->setReadOnly(!open);
   buttons_->button(purchaseTexts::editInvoice)->setEnabled(posted);
   buttons_->button(purchaseTexts::itemHistory)->setEnabled(!lines_.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "widgets/settlement_panel.h"
 
 #include <QWidget>
 
@@ -22,7 +23,6 @@ class BoundLineEdit;
 class CommandButtons;
 class PurchaseEntryBar;
 class PurchaseHeaderPanel;
-class PurchasePaymentPanel;
 class PurchaseTotalsPanel;
 
 // The purchasing screen "Purchasing Entry": header panel, item-entry boxes, line grid,
@@ -39,7 +39,7 @@ public:
   PurchaseEntryBar* entryBar() const { return entry_; }
   QTableView* lineGrid() const { return grid_; }
   PurchaseTotalsPanel* totalsPanel() const { return totals_; }
-  PurchasePaymentPanel* paymentPanel() const { return payment_; }
+  veltra::ui::SettlementPanel* paymentPanel() const { return payment_; }
   accounts::PartySearchPanel* supplierPanel() const { return suppliers_; }
   QLineEdit* referenceBox() const { return reference_; }
   QPushButton* button(const QString& caption) const;
@@ -100,7 +100,7 @@ private:
   veltra::ui::RecordSetModel* lineModel_ = nullptr;
   PurchaseTotalsPanel* totals_ = nullptr;
   BoundLineEdit* otherCost_ = nullptr;
-  PurchasePaymentPanel* payment_ = nullptr;
+  veltra::ui::SettlementPanel* payment_ = nullptr;
   accounts::PartySearchPanel* suppliers_ = nullptr;
   QLineEdit* reference_ = nullptr;
   CommandButtons* buttons_ = nullptr;

@@ -76,9 +76,9 @@ SalesReturnWindow::SalesReturnWindow(shell::Session& session, QWidget* parent)
           &SalesReturnWindow::customerChosen);
   connect(customers_, &accounts::PartySearchPanel::dismissed, this,
           [this] { entry_->nameBox()->setFocus(); });
-  payment_ = new ReturnPaymentPanel(session, this);
-  connect(payment_, &ReturnPaymentPanel::postRequested, this, &SalesReturnWindow::post);
-  connect(payment_, &ReturnPaymentPanel::cancelled, this,
+  payment_ = makeReturnPaymentPanel(session, this);
+  connect(payment_, &veltra::ui::SettlementPanel::postRequested, this, &SalesReturnWindow::post);
+  connect(payment_, &veltra::ui::SettlementPanel::cancelled, this,
           [this] { entry_->nameBox()->setFocus(); });
   // The payment panel belongs to the return it was opened for: moving away closes it.
   connect(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "widgets/settlement_panel.h"
 
 #include <QWidget>
 
@@ -22,7 +23,6 @@ class PurchaseEntryBar;
 namespace veltra::sales::ui {
 
 class CustomerPanel;
-class ReturnPaymentPanel;
 
 // The "Sales Return" window: the return's header, the item-entry boxes, the line grid, the
 // customer's sales history of the line's item, and the customer and payment panels. It sees
@@ -39,7 +39,7 @@ public:
   QTableView* lineGrid() const { return grid_; }
   QTableWidget* historyList() const { return history_; }
   QLineEdit* retrieveBox() const { return retrieve_; }
-  ReturnPaymentPanel* paymentPanel() const { return payment_; }
+  veltra::ui::SettlementPanel* paymentPanel() const { return payment_; }
   CustomerPanel* customerPanel() const { return customers_; }
   QPushButton* button(const QString& caption) const;
   QToolButton* whatsAppButton() const { return whatsApp_; }
@@ -92,7 +92,7 @@ private:
   QTableView* grid_ = nullptr;
   veltra::ui::RecordSetModel* lineModel_ = nullptr;
   QTableWidget* history_ = nullptr;
-  ReturnPaymentPanel* payment_ = nullptr;
+  veltra::ui::SettlementPanel* payment_ = nullptr;
   CustomerPanel* customers_ = nullptr;
   stock::ui::CommandButtons* buttons_ = nullptr;
   QToolButton* whatsApp_ = nullptr;

@@ -62,9 +62,16 @@ QWidget* SetupWindow::buildHeadingGroup() {
   grid->addWidget(editors_->lineEdit(QStringLiteral("address2"), Kind::Text), 2, 1);
   accounts::addFieldRow(grid, 3, 0, texts::phone,
                         editors_->lineEdit(QStringLiteral("phone"), Kind::Text));
+  // The contacts the report headings print.
+  accounts::addFieldRow(grid, 4, 0, texts::mobile,
+                        editors_->lineEdit(QStringLiteral("mobile"), Kind::Text));
+  accounts::addFieldRow(grid, 5, 0, texts::fax,
+                        editors_->lineEdit(QStringLiteral("fax"), Kind::Text));
+  accounts::addFieldRow(grid, 6, 0, texts::email,
+                        editors_->lineEdit(QStringLiteral("email"), Kind::Text));
   QPlainTextEdit* footer = editors_->textArea(QStringLiteral("invoicefooter"));
   footer->setMaximumHeight(90);
-  accounts::addFieldRow(grid, 4, 0, texts::invoiceFooter, footer);
+  accounts::addFieldRow(grid, 7, 0, texts::invoiceFooter, footer);
   return group;
 }
 
@@ -112,6 +119,9 @@ QWidget* SetupWindow::buildSwitchesGroup() {
   whatsApp->setMaximumWidth(60);
   accounts::addFieldRow(grid, row++, 0, texts::computerId,
                         editors_->lineEdit(QStringLiteral("POSID"), Kind::Amount), whatsApp);
+  // The till's number printed on its receipts.
+  accounts::addFieldRow(grid, row++, 0, texts::tillNumber,
+                        editors_->lineEdit(QStringLiteral("POSName"), Kind::Amount));
   accounts::addFieldRow(grid, row++, 0, texts::tax,
                         editors_->lineEdit(QStringLiteral("salestax"), Kind::Amount));
   accounts::addFieldRow(

@@ -27,9 +27,23 @@ protected:
     post(1, at(2026, 3, 31, 23, 0), 60, 0, "CA");
     post(3, at(2026, 3, 5), 0, 0.5, "SI"); // Chen 0.50: not within a cent of 0, yet below 1
     post(4, at(2026, 4, 1), 12, 0, "CA");  // Dina -12, after March
+    // A customer is due on the earliest due date of the posted invoices still owing: Ali and
+    // Dina on 31/3; Badr's March invoice is paid and Chen's is still open.
+    invoice(1, QDate(2026, 4, 20), 1, 10);
+    invoice(1, QDate(2026, 3, 31), 1, 40);
+    invoice(4, QDate(2026, 3, 31), 1, 12);
+    invoice(2, QDate(2026, 3, 10), 1, 0);
+    invoice(3, QDate(2026, 3, 10), 0, 5);
+  }
+  void invoice(int customer, const QDate& due, int posted, double outstanding) {
     shop.main().execute(
-        QStringLiteral(R"(UPDATE "Costumers" SET "duedate" = :d WHERE "Costumer_id" IN (1, 4))"),
-        {{QStringLiteral("d"), at(2026, 3, 31, 0, 0)}});
+        QStringLiteral(
+            R"(INSERT INTO "Sales_Main" ("Costumer_Id", "DueDate", "Save1", "outstanding") )"
+            R"(VALUES (:c, :due, :posted, :outstanding))"),
+        {{QStringLiteral("c"), customer},
+         {QStringLiteral("due"), due},
+         {QStringLiteral("posted"), posted},
+         {QStringLiteral("outstanding"), outstanding}});
   }
   void customer(const char* name, int area, int salesman, int opening) {
     const int id = shop.addStatementCustomer(QString::fromLatin1(name), opening);

@@ -1,3 +1,4 @@
+#include "session/company_setup.h"
 #include "session/first_user.h"
 #include "session/password.h"
 #include "store/data_module.h"
@@ -245,28 +246,58 @@ TEST(DataModuleFailure, AMainFileThatIsNotADatabaseIsNamedAndLeftAlone) {
 
 // A workstation that has worked before and finds its local main database emptied says so and
 // does not go on as an empty shop; a new workstation still starts on a new main database.
-TEST(DataModuleFailure, AWorkstationWhoseMainFileIsEmptiedIsRefusedAndGetsNoNewShop) {
+// A main file emptied, or gone (a share not mounted, a file deleted), on a workstation that
+// has worked before is a lost shop: the start is refused and no new shop is made.
+TEST(DataModuleFailure, AWorkstationWhoseMainFileIsEmptiedOrGoneIsRefusedAndGetsNoNewShop) {
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "emptied");
+    QTemporaryDir folder;
+    {
+      DataModule first(folder.path());
+      first.openCompanyDatabase();
+      veltra::shell::openMainDatabase(first);
+    }
+    const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
+    for (const QString& log : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+      QFile::remove(mainFile + log);
+    ASSERT_TRUE(gone ? QFile::remove(mainFile) : QFile(mainFile).resize(0));
+
+    DataModule sdata(folder.path());
+    sdata.openCompanyDatabase();
+    try {
+      veltra::shell::openMainDatabase(sdata);
+      FAIL() << "opening should have failed";
+    } catch (const ConnectionError& error) {
+      EXPECT_EQ(error.message(), messages::mainFileLost.arg(QDir::toNativeSeparators(mainFile)));
+    }
+    EXPECT_FALSE(sdata.isMainDatabaseOpen());
+    EXPECT_EQ(QFileInfo::exists(mainFile), !gone);
+    EXPECT_EQ(QFileInfo(mainFile).size(), 0);
+  }
+}
+
+// A workstation on a server switched to a local database gets the database when the setting
+// is saved, so its next start opens it rather than taking it for a lost shop.
+TEST(DataModule, SwitchingToALocalDatabaseMakesItWhenTheSettingIsSaved) {
   QTemporaryDir folder;
+  const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
   {
     DataModule first(folder.path());
     first.openCompanyDatabase();
-    veltra::shell::openMainDatabase(first);
+    first.companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "databasetype" = 1)"));
+    veltra::shell::prepareLocalMainDatabase(first);
+    EXPECT_FALSE(QFileInfo::exists(mainFile)); // a server names no local file
+    first.companyAdo().execute(QStringLiteral(R"(UPDATE "Company" SET "databasetype" = 0)"));
+    veltra::shell::prepareLocalMainDatabase(first);
   }
-  const QString mainFile = QDir(folder.path()).filePath(QStringLiteral("Zizurariz2.db"));
-  for (const QString& log : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-    QFile::remove(mainFile + log);
-  ASSERT_TRUE(QFile(mainFile).resize(0));
-
+  EXPECT_EQ(QFileInfo(mainFile).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+            QFileDevice::Permissions());
   DataModule sdata(folder.path());
   sdata.openCompanyDatabase();
-  try {
-    veltra::shell::openMainDatabase(sdata);
-    FAIL() << "opening should have failed";
-  } catch (const ConnectionError& error) {
-    EXPECT_EQ(error.message(), messages::mainFileLost.arg(QDir::toNativeSeparators(mainFile)));
-  }
-  EXPECT_FALSE(sdata.isMainDatabaseOpen());
-  EXPECT_EQ(QFileInfo(mainFile).size(), 0);
+  veltra::shell::openMainDatabase(sdata);
+  EXPECT_TRUE(sdata.isMainDatabaseOpen());
+  EXPECT_EQ(sdata.markitingAdo().scalar(QStringLiteral(R"(SELECT count(*) FROM "Users")")).toInt(),
+            1);
 }
 
 TEST(DataModuleFailure, ACompanyFileThatIsNotADatabaseIsNamedAndLeftAlone) {

@@ -200,15 +200,14 @@ TEST_P(RecomputationsTest, InvoiceBalancesPayTheOldestInvoicesFirst) {
   EXPECT_EQ(shop.row(sql, {{QStringLiteral("id"), settled}}), (QVariantList{10.0, 0.0, QVariant()}));
 }
 
-TEST_P(RecomputationsTest, DocumentNumbersAreNextOnAFileAndLastUsedOnAServer) {
+TEST_P(RecomputationsTest, TheNumberTypedIsTheNextDocumentsOnEveryEngine) {
   shop.add("Sales_Main", {{QStringLiteral("Save1"), 0}});
   shop.add("Purchase_Main", {{QStringLiteral("Save1"), 0}});
   shop.add("Purchase_Main", {{QStringLiteral("Save1"), 0}});
-  reseedDocumentNumbers(shop.main(), {/*purchase*/ 1, /*purchase return*/ 300, 5000, 70});
-  const int next = server() ? 1 : 0;
-  EXPECT_EQ(shop.add("Sales_Main", {{QStringLiteral("Save1"), 0}}), 5000 + next);
-  EXPECT_EQ(shop.add("Purchase_Main_Return", {{QStringLiteral("Save1"), 0}}), 300 + next);
-  EXPECT_EQ(shop.add("Sales_Main_Return", {{QStringLiteral("Save1"), 0}}), 70 + next);
+  reseedDocumentNumbers(shop.main(), {/*purchase*/ 1, /*purchase return*/ 300, 5000, 1});
+  EXPECT_EQ(shop.add("Sales_Main", {{QStringLiteral("Save1"), 0}}), 5000);
+  EXPECT_EQ(shop.add("Purchase_Main_Return", {{QStringLiteral("Save1"), 0}}), 300);
+  EXPECT_EQ(shop.add("Sales_Main_Return", {{QStringLiteral("Save1"), 0}}), 1);
   // A number already used is never given again.
   EXPECT_EQ(shop.add("Purchase_Main", {{QStringLiteral("Save1"), 0}}), 3);
   EXPECT_THROW(reseedDocumentNumbers(shop.main(), {1, 0, 1, 1}), Refusal);

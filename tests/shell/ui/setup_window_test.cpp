@@ -84,7 +84,11 @@ const Typed kTyped[] = {
     {"address1", u"Shop 4, Main Bazaar"_s, u"Shop 4, Main Bazaar"_s},
     {"address2", u"Lahore"_s, u"Lahore"_s},
     {"phone", u"0300-1234567"_s, u"0300-1234567"_s},
+    {"mobile", u"0321-7654321"_s, u"0321-7654321"_s},
+    {"fax", u"042-3500100"_s, u"042-3500100"_s},
+    {"email", u"ali.o'brien@example.com"_s, u"ali.o'brien@example.com"_s},
     {"POSID", u"2"_s, 2},
+    {"POSName", u"3"_s, 3},
     {"salestax", u"17.5"_s, 17.5},
     {"smssystem", u"1"_s, 1},
 };
