@@ -174,8 +174,9 @@ void ReportPreview::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() == QDialog::Accepted)
-      printDocument(document_, printer);
+      printDocument(document_, printer, page_);
   });
 }
 
