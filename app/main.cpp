@@ -14,6 +14,7 @@
 #include "shell/ui/splash_window.h"
 #include "shell/ui/wheel_to_arrow_keys.h"
 #include "stock/ui/stock_windows.h"
+#include "store/data_folder_lock.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/local_time_zone.h"
@@ -143,6 +144,13 @@ int main(int argc, char* argv[]) {
   } catch (const store::ConnectionError& error) {
     ui::showFailure(nullptr, error.message(), error.detail());
     return 1;
+  }
+  if (store::folderLockOf(sdata).sharedWithOthers()) {
+    // Also for whoever reads the program's output: the box alone is easily clicked away.
+    const QString notice =
+        store::anotherCopyRunning.arg(QDir::toNativeSeparators(sdata.dataFolder()));
+    std::fprintf(stderr, "%s\n", qPrintable(notice));
+    ui::showMessage(nullptr, notice);
   }
   window.reloadFrontImage();
   window.showMaximized();

@@ -1,6 +1,9 @@
 #include "maintenance/backup.h"
 
+#include "store/data_folder_lock.h"
 #include "store/errors.h"
+#include "store/schema_check.h"
+#include "store/schema_installer.h"
 #include "store/server_dump.h"
 #include "store/sql_dialect.h"
 #include "store/sqlite_copy.h"
@@ -15,12 +18,6 @@
 namespace veltra::store {
 
 namespace {
-
-// Tables every main database has had: a file without them is no backup of one.
-const QStringList kMainTables{QStringLiteral("Stock"),        QStringLiteral("Costumers"),
-                              QStringLiteral("Supliers"),     QStringLiteral("Sales_Main"),
-                              QStringLiteral("Sales_Detial"), QStringLiteral("Purchase_Main"),
-                              QStringLiteral("Users")};
 
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("d-M-yyyy")); }
 
@@ -91,18 +88,72 @@ void renameFile(const QString& from, const QString& to) {
                           QFile::encodeName(to).toStdString());
 }
 
+// Holds the data folder alone while a restore replaces its database: no other copy of the
+// program has the database open meanwhile, and none opens it.
+class SoleHold {
+public:
+  explicit SoleHold(DataFolderLock& lock) : lock_(lock) {
+    if (!lock_.takeAlone())
+      throw Refusal(shopOpenElsewhere);
+  }
+  SoleHold(const SoleHold&) = delete;
+  SoleHold& operator=(const SoleHold&) = delete;
+  ~SoleHold() {
+    try {
+      lock_.share();
+    } catch (const Error&) {
+      // Still held alone: the other copies wait until this one ends, as after a restore.
+    }
+  }
+
+private:
+  DataFolderLock& lock_;
+};
+
+// Why a database about to become the shop's would not serve as one: a table or column the
+// program needs is missing, or the schema's indexes cannot be made on it. Empty when it
+// would; the database is then as the program leaves it once opened.
+QString restoredDatabaseProblem(Connection& restored) {
+  try {
+    if (const QString problem = schemaProblem(restored, DatabaseRole::Main); !problem.isEmpty())
+      return problem;
+    installSchema(restored, DatabaseRole::Main);
+  } catch (const Error& error) {
+    return error.message();
+  }
+  return {};
+}
+
+void removeSqliteFiles(const QString& database) {
+  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+    QFile::remove(database + suffix);
+}
+
 QString restoreLocalDatabase(DataModule& sdata, const QString& file, const QDateTime& now) {
   const QString mainFile = sdata.mainFilePath();
   if (QFileInfo(file).canonicalFilePath() == QFileInfo(mainFile).canonicalFilePath())
     throw Refusal(QStringLiteral("The chosen file is the database in use."));
-  if (const QString problem = sqliteDatabaseProblem(file, kMainTables); !problem.isEmpty())
+  if (const QString problem = sqliteDatabaseProblem(file); !problem.isEmpty())
     throw Refusal(problem);
-  // The backup is copied next to the database first: a copy that fails changes nothing.
+  const SoleHold alone(folderLockOf(sdata));
+  // The backup is copied next to the database and checked there first: a copy that fails, or
+  // is no backup of the shop, changes nothing.
   const QString restored = mainFile + QStringLiteral(".restoring");
   try {
     copySqliteDatabase(file, restored);
   } catch (const Error& error) {
     throw Refusal(error.message());
+  }
+  QString problem;
+  try {
+    problem = restoredDatabaseProblem(
+        *Connection::openSqliteFile(QStringLiteral("veltra-restored-copy"), restored, false));
+  } catch (const Error& error) {
+    problem = error.message();
+  }
+  if (!problem.isEmpty()) {
+    removeSqliteFiles(restored);
+    throw Refusal(notAShopBackup.arg(problem));
   }
   const QFileInfo main(mainFile);
   const QString kept = main.dir().filePath(
@@ -123,7 +174,7 @@ QString restoreLocalDatabase(DataModule& sdata, const QString& file, const QDate
       if (QFile::exists(kept + QStringLiteral("-wal")))
         renameFile(kept + QStringLiteral("-wal"), mainFile + QStringLiteral("-wal"));
     }
-    QFile::remove(restored);
+    removeSqliteFiles(restored);
     throw Error(QString::fromLocal8Bit(error.what()));
   }
   return kept;
@@ -133,34 +184,62 @@ QString restoreServerDatabase(DataModule& sdata, const QString& file, const QDat
   if (const QString problem = serverDumpProblem(file); !problem.isEmpty())
     throw Refusal(problem);
   const MainDatabaseSettings server = readMainDatabaseSettings(sdata.companyAdo());
-  const QString kept =
-      server.database + QStringLiteral("_") + now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
-  sdata.closeMainDatabase();
+  const QString stamp = now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  const QString kept = server.database + QStringLiteral("_") + stamp;
+  const QString restoring = server.database + QStringLiteral("_restoring_") + stamp;
   const auto raised = [](const Error& error) {
-    return Error(QStringLiteral("pg_restore") + messages::restoreErrorRaised + error.message());
+    return QStringLiteral("pg_restore") + messages::restoreErrorRaised + error.message();
+  };
+  const auto connectTo = [&server](const QString& name, const QString& database) {
+    return Connection::openPostgres(name, ServerAddress::parse(server.server), database,
+                                    server.userName, server.password);
   };
   std::unique_ptr<Connection> administration;
   try {
-    administration = Connection::openPostgres(
-        QStringLiteral("veltra-restore"), ServerAddress::parse(server.server),
-        QStringLiteral("postgres"), server.userName, server.password);
+    administration = connectTo(QStringLiteral("veltra-restore"), QStringLiteral("postgres"));
+    administration->execute(QStringLiteral("CREATE DATABASE %1").arg(SqlDialect::quote(restoring)));
+  } catch (const Error& error) {
+    throw Refusal(raised(error));
+  }
+  const auto dropRestoring = [&] {
+    administration->execute(
+        QStringLiteral("DROP DATABASE IF EXISTS %1").arg(SqlDialect::quote(restoring)));
+  };
+  // The dump goes into a database of its own and is checked there: one that fails, or is no
+  // backup of the shop, changes nothing.
+  QString problem;
+  try {
+    restoreServerDump(server, restoring, file);
+    problem =
+        restoredDatabaseProblem(*connectTo(QStringLiteral("veltra-restored-copy"), restoring));
+    if (!problem.isEmpty())
+      problem = notAShopBackup.arg(problem);
+  } catch (const Error& error) {
+    problem = raised(error);
+  }
+  if (!problem.isEmpty()) {
+    dropRestoring();
+    throw Refusal(problem);
+  }
+  sdata.closeMainDatabase();
+  try {
     // Renaming fails while another workstation is connected: nothing is changed then.
     administration->execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
                                 .arg(SqlDialect::quote(server.database), SqlDialect::quote(kept)));
   } catch (const Error& error) {
-    throw raised(error);
+    dropRestoring();
+    throw Error(raised(error));
   }
   try {
     administration->execute(
-        QStringLiteral("CREATE DATABASE %1").arg(SqlDialect::quote(server.database)));
-    restoreServerDump(server, server.database, file);
+        QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
+            .arg(SqlDialect::quote(restoring), SqlDialect::quote(server.database)));
   } catch (const Error& error) {
     // The database that was there is put back.
-    administration->execute(
-        QStringLiteral("DROP DATABASE IF EXISTS %1").arg(SqlDialect::quote(server.database)));
     administration->execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2")
                                 .arg(SqlDialect::quote(kept), SqlDialect::quote(server.database)));
-    throw raised(error);
+    dropRestoring();
+    throw Error(raised(error));
   }
   return kept;
 }

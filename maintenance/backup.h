@@ -38,11 +38,18 @@ struct BackupCopy {
 std::vector<BackupCopy> backUpMainDatabase(DataModule& sdata, const BackupFolders& folders,
                                            const QDate& today);
 
-// Replaces the main database with the backup in `file`, after checking it: the database
-// replaced is kept beside it under a dated name, which is returned. Closes the main
-// connection first; the program is to be started again afterwards. Throws Refusal when the
-// file cannot be restored (nothing changed) and Error when the replacing failed (the
-// current database is then put back).
+// Why a restore refused a file that holds another database than the shop's; %1 names the
+// table or column missing.
+inline const QString notAShopBackup =
+    QStringLiteral("The file is not a backup of this shop's database. %1");
+
+// Replaces the main database with the backup in `file`, after checking it whole (every table
+// and column the program needs, the schema's indexes made on a copy) while holding the data
+// folder alone: the database replaced is kept beside it under a dated name, which is
+// returned. Closes the main connection first; the program is to be started again afterwards.
+// Throws Refusal when the file cannot be restored or another copy of the program has the
+// shop open (nothing changed) and Error when the replacing failed (the current database is
+// then put back). On a server the user needs the right to create databases (CREATEDB).
 QString restoreMainDatabase(DataModule& sdata, const QString& file, const QDateTime& now);
 
 } // namespace veltra::store

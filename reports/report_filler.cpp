@@ -1,6 +1,7 @@
 #include "reports/report_filler.h"
 
 #include "reports/number_mask.h"
+#include "reports/placed_bands.h"
 #include "reports/value_text.h"
 
 #include <limits>
@@ -25,7 +26,10 @@ bool mentionsPageCount(const Expression& expression) {
 
 class Filler {
 public:
-  Filler(const ReportLayout& layout, const ReportData& data) : layout_(layout), data_(data) {
+  // `placed`, when given, receives every band placed with its elements' values.
+  Filler(const ReportLayout& layout, const ReportData& data,
+         std::vector<PlacedBand>* placed = nullptr)
+      : layout_(layout), data_(data), placed_(placed) {
     for (const Band& band : layout_.bands)
       for (const ReportElement& element : band.elements)
         collectAggregates(element.value);
@@ -167,12 +171,16 @@ private:
     if (!band)
       return;
     ReportPage& page = document_.pages.back();
+    PlacedBand* placed = placed_ ? &placed_->emplace_back(PlacedBand{band, {}}) : nullptr;
     for (const ReportElement& element : band->elements) {
       PageItem item;
       item.kind = element.kind;
       item.box = element.box.translated(layout_.page.marginLeft, y_);
       item.style = element.style;
       item.band = band->kind;
+      if (placed)
+        placed->values.push_back(element.kind == ReportElement::Kind::Text ? evaluate(element.value)
+                                                                           : QVariant());
       if (element.kind == ReportElement::Kind::Text) {
         item.text = textOf(element);
         if (mentionsPageCount(element.value))
@@ -264,6 +272,7 @@ private:
 
   const ReportLayout& layout_;
   const ReportData& data_;
+  std::vector<PlacedBand>* placed_;
   ReportDocument document_;
   std::vector<Aggregate> aggregates_;
   std::unordered_map<const void*, size_t> aggregateIndex_;
@@ -282,6 +291,12 @@ private:
 
 ReportDocument fillReport(const ReportLayout& layout, const ReportData& data) {
   return Filler(layout, data).fill();
+}
+
+std::vector<PlacedBand> placeBands(const ReportLayout& layout, const ReportData& data) {
+  std::vector<PlacedBand> placed;
+  Filler(layout, data, &placed).fill();
+  return placed;
 }
 
 } // namespace veltra::reports

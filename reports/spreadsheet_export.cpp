@@ -58,7 +58,13 @@ public:
     }
   }
 
-  void cell(int row, int column, const QVariant& value, const QString& format) {
+  void heading(int row, int column, const QString& caption, double width) {
+    worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), width, nullptr);
+    worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), caption.toUtf8().constData(),
+                           bold_);
+  }
+
+  void cell(int row, int column, const QVariant& value, const QString& format, bool bold = false) {
     const auto r = lxw_row_t(row);
     const auto c = lxw_col_t(column);
     if (value.isNull())
@@ -70,10 +76,10 @@ public:
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-      worksheet_write_number(sheet_, r, c, value.toDouble(), numberFormat(format));
+      worksheet_write_number(sheet_, r, c, value.toDouble(), numberFormat(format, bold));
       return;
     case QMetaType::Bool:
-      worksheet_write_boolean(sheet_, r, c, value.toBool(), nullptr);
+      worksheet_write_boolean(sheet_, r, c, value.toBool(), bold ? bold_ : nullptr);
       return;
     case QMetaType::QDate: {
       lxw_datetime moment = excelMoment(value.toDate().startOfDay());
@@ -88,7 +94,8 @@ public:
       return;
     }
     default:
-      worksheet_write_string(sheet_, r, c, value.toString().toUtf8().constData(), nullptr);
+      worksheet_write_string(sheet_, r, c, value.toString().toUtf8().constData(),
+                             bold ? bold_ : nullptr);
     }
   }
 
@@ -105,14 +112,16 @@ public:
   }
 
 private:
-  lxw_format* numberFormat(const QString& code) {
+  lxw_format* numberFormat(const QString& code, bool bold = false) {
     if (code.isEmpty())
-      return nullptr;
-    auto found = formats_.find(code);
+      return bold ? bold_ : nullptr;
+    auto found = formats_.find({code, bold});
     if (found == formats_.end()) {
       lxw_format* format = workbook_add_format(workbook_);
       format_set_num_format(format, code.toUtf8().constData());
-      found = formats_.emplace(code, format).first;
+      if (bold)
+        format_set_bold(format);
+      found = formats_.emplace(std::pair{code, bold}, format).first;
     }
     return found->second;
   }
@@ -124,17 +133,10 @@ private:
   lxw_format* title_ = nullptr;
   lxw_format* date_ = nullptr;
   lxw_format* dateTime_ = nullptr;
-  std::map<QString, lxw_format*> formats_;
+  std::map<std::pair<QString, bool>, lxw_format*> formats_; // by code, then boldness
 };
 
 } // namespace
-
-Sheet sheetOfAllColumns(const QString& title, const store::QueryResult& rows) {
-  Sheet sheet{title, {}, {}};
-  for (const QString& column : rows.columns())
-    sheet.columns.push_back({column, column, {}, 14});
-  return sheet;
-}
 
 void writeWorkbook(const QString& path, const Sheet& sheet, const store::QueryResult& rows) {
   std::vector<qsizetype> fields;
@@ -155,6 +157,27 @@ void writeWorkbook(const QString& path, const Sheet& sheet, const store::QueryRe
       writer.cell(row, int(column), rows.value(record, fields[column]),
                   sheet.columns[column].numberFormat);
   writer.close(sheet.title);
+}
+
+void writeWorkbook(const QString& path, const ReportTable& table) {
+  Writer writer(path);
+  int row = 0;
+  writer.title(row++, table.title, true);
+  for (const QString& line : table.heading)
+    writer.title(row++, line, false);
+  // A spreadsheet column is about two millimetres of printed text per character.
+  constexpr double kMillimetresPerCharacter = 2;
+  for (size_t column = 0; column < table.columns.size(); ++column)
+    writer.heading(row, int(column), table.columns[column].caption,
+                   table.columns[column].width / kMillimetresPerCharacter);
+  ++row;
+  for (const std::vector<TableCell>& cells : table.rows) {
+    for (size_t column = 0; column < cells.size(); ++column)
+      writer.cell(row, int(column), cells[column].value, cells[column].numberFormat,
+                  cells[column].bold);
+    ++row;
+  }
+  writer.close(table.title);
 }
 
 } // namespace veltra::reports

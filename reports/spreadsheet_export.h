@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/report_table.h"
 #include "store/query_result.h"
 
 #include <QString>
@@ -24,11 +25,12 @@ struct Sheet {
   std::vector<SheetColumn> columns;
 };
 
-// Every column of the data set, headed by its name.
-Sheet sheetOfAllColumns(const QString& title, const store::QueryResult& rows);
-
 // Writes the workbook, replacing a file of that name; failure throws ReportError with
 // libxlsxwriter's reason. A column naming a field the data set lacks is a ReportError too.
 void writeWorkbook(const QString& path, const Sheet& sheet, const store::QueryResult& rows);
+
+// Writes a report's table: the title and heading lines, the column captions, then its rows,
+// numbers as numbers in the format of their mask and totals bold as printed.
+void writeWorkbook(const QString& path, const ReportTable& table);
 
 } // namespace veltra::reports

@@ -1,5 +1,6 @@
 #include "store/data_module.h"
 
+#include "store/data_folder_lock.h"
 #include "store/errors.h"
 #include "store/schema/schema.h"
 #include "store/schema_installer.h"
@@ -28,7 +29,13 @@ DataModule::DataModule(QString dataFolder)
       companyConnection_(connectionName("CompanyADO")),
       mainConnection_(connectionName("MarkitingADO")) {}
 
-DataModule::~DataModule() = default;
+DataModule::~DataModule() {
+  // The folder is let go of only once nothing of this module has a database open.
+  recordSets_.clear();
+  main_.reset();
+  company_.reset();
+  letGoOfDataFolder(*this);
+}
 
 QString DataModule::companyFilePath() const { return QDir(dataFolder_).filePath(companyFileName); }
 
@@ -62,6 +69,7 @@ void DataModule::openCompanyDatabase() {
   // Both databases keep their write-ahead logs beside them: a folder that cannot be written
   // is reported now rather than at the first save.
   prepareDataFolder();
+  holdDataFolder(*this);
   const QString path = companyFilePath();
   if (!QFileInfo::exists(path))
     createOwnerOnlyFile(path);

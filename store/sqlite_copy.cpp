@@ -53,18 +53,6 @@ QString integrityOf(sqlite3* database) {
   return result;
 }
 
-bool hasTable(sqlite3* database, const QString& table) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
-                         -1, &statement, nullptr) != SQLITE_OK)
-    return false;
-  const QByteArray name = table.toUtf8();
-  sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-  const bool found = sqlite3_step(statement) == SQLITE_ROW;
-  sqlite3_finalize(statement);
-  return found;
-}
-
 void copyDatabase(sqlite3* source, const QString& target) {
   const QString partial = target + QStringLiteral(".partial");
   QFile::remove(partial);
@@ -109,16 +97,13 @@ void copySqliteDatabase(const QString& sourceFile, const QString& target) {
   copyDatabase(source.get(), target);
 }
 
-QString sqliteDatabaseProblem(const QString& file, const QStringList& tables) {
+QString sqliteDatabaseProblem(const QString& file) {
   if (!QFile::exists(file))
     return QStringLiteral("The file does not exist.");
   try {
     Database database = openFile(file, SQLITE_OPEN_READONLY);
     if (const QString integrity = integrityOf(database.get()); integrity != u"ok")
       return QStringLiteral("The file is not a sound database: %1").arg(integrity);
-    for (const QString& table : tables)
-      if (!hasTable(database.get(), table))
-        return QStringLiteral("The database has no table %1.").arg(table);
   } catch (const Error& error) {
     return error.message();
   }

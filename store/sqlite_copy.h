@@ -15,8 +15,8 @@ void copySqliteDatabase(Connection& source, const QString& target);
 // The same from a database file, opened read-only.
 void copySqliteDatabase(const QString& sourceFile, const QString& target);
 
-// Why the file is not a whole SQLite database holding every one of `tables`; empty when it
-// is. The file is opened read-only and never changed.
-QString sqliteDatabaseProblem(const QString& file, const QStringList& tables);
+// Why the file is not a whole, sound SQLite database; empty when it is. The file is opened
+// read-only and never changed.
+QString sqliteDatabaseProblem(const QString& file);
 
 } // namespace veltra::store

@@ -2,6 +2,7 @@
 
 #include "reports/report_filler.h"
 #include "reports/report_painter.h"
+#include "reports/report_table.h"
 #include "reports/spreadsheet_export.h"
 #include "widgets/messages.h"
 #include "widgets/report_printing.h"
@@ -37,10 +38,10 @@ const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
 
 } // namespace
 
-ReportPreview::ReportPreview(ReportDocument document, store::QueryResult rows, PreviewZoom zoom,
+ReportPreview::ReportPreview(const ReportLayout& report, const ReportData& contents,
                              QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(std::move(document)), rows_(std::move(rows)),
-      fit_(zoom) {
+    : QWidget(parent, Qt::Window), layout_(report), data_(contents),
+      document_(fillReport(layout_, data_)), fit_(layout_.previewZoom) {
   setWindowTitle(document_.title);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(buildButtons());
@@ -174,8 +175,9 @@ void ReportPreview::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() == QDialog::Accepted)
-      printDocument(document_, printer);
+      printDocument(document_, printer, page_);
   });
 }
 
@@ -200,7 +202,7 @@ void ReportPreview::save() {
 void ReportPreview::saveAs(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("xlsx"))
-    writeWorkbook(path, sheetOfAllColumns(document_.title, rows_), rows_);
+    writeWorkbook(path, reportTable(layout_, data_));
   else if (suffix == QLatin1String("svg"))
     writeSvg(document_, page_, path);
   else if (suffix == QLatin1String("pdf"))
@@ -210,8 +212,7 @@ void ReportPreview::saveAs(const QString& path) {
 }
 
 ReportPreview* showPreview(const ReportLayout& layout, const ReportData& data, QWidget* parent) {
-  auto* preview =
-      new ReportPreview(fillReport(layout, data), data.master, layout.previewZoom, parent);
+  auto* preview = new ReportPreview(layout, data, parent);
   preview->setAttribute(Qt::WA_DeleteOnClose);
   if (layout.previewMaximised)
     preview->showMaximized();

@@ -12,14 +12,15 @@ class QScrollArea;
 namespace veltra::reports::ui {
 
 // The preview of a filled report: page navigation, zoom, print with the printer set-up
-// dialog, and save as PDF, spreadsheet (the data set's rows, typed) or SVG drawing.
+// dialog, and save as PDF, spreadsheet (the report's columns, values and totals as printed,
+// typed) or SVG drawing.
 // Keys: PgUp/PgDown, Home/End, Ctrl+P print, Ctrl+S save, + and - zoom, Esc close.
 class ReportPreview : public QWidget {
   Q_OBJECT
 
 public:
-  ReportPreview(ReportDocument document, store::QueryResult rows, PreviewZoom zoom,
-                QWidget* parent = nullptr);
+  // Fills the layout from the data; zoomed as the layout says.
+  ReportPreview(const ReportLayout& report, const ReportData& contents, QWidget* parent = nullptr);
 
   const ReportDocument& document() const { return document_; }
   int currentPage() const { return page_; } // from 0
@@ -53,8 +54,9 @@ private:
   // Runs a command, showing a failure instead of letting it escape.
   template <typename F> void guarded(F&& command);
 
+  ReportLayout layout_;
+  ReportData data_; // a spreadsheet is laid out from them when one is saved
   ReportDocument document_;
-  store::QueryResult rows_;
   PreviewZoom fit_;
   bool fitting_ = true; // the zoom follows the window's size until the user zooms
   int page_ = 0;

@@ -6,9 +6,11 @@ class QPrinter;
 
 namespace veltra::reports::ui {
 
-// Prints every page on the printer, paper sized to the report (a roll as long as its
-// contents). A printer that fails throws ReportError.
-void printDocument(const ReportDocument& document, QPrinter& printer);
+// Prints the pages the printer's range asks for (every page, the pages typed in the print
+// dialog, or `currentPage`, counted from 0), paper sized to the report (a roll as long as its
+// contents). A range that takes no page of the report, or a printer that fails, throws
+// ReportError.
+void printDocument(const ReportDocument& document, QPrinter& printer, int currentPage = 0);
 
 // Prints on the system's default printer without asking; none installed throws ReportError.
 void printOnDefaultPrinter(const ReportDocument& document);

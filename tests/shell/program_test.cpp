@@ -1,6 +1,7 @@
 #include "app/check_command.h"
 #include "demo/demo_shop.h"
 #include "session/first_user.h"
+#include "store/data_folder_lock.h"
 #include "store/data_module.h"
 #include "store/store_messages.h"
 #include "tests/support/test_databases.h"
@@ -87,6 +88,47 @@ TEST(Program, AMainDatabaseThatCannotBeOpenedIsNamedOnStandardError) {
   EXPECT_TRUE(errors.contains("not a database")) << errors.toStdString();
   program.kill();
   program.waitForFinished(30000);
+}
+
+// Each copy of the program holds its data folder while it runs: a second copy is told so at
+// start, a restore could not have the folder alone meanwhile, and copies that end however they
+// end (killed here, as by a crash or a power cut) leave the folder free.
+TEST(Program, ASecondCopyIsToldOfTheFirstAndKilledCopiesLeaveTheFolderFree) {
+  QTemporaryDir folder;
+  QProcess first;
+  first.start(kProgram, {QStringLiteral("--data-dir"), folder.path()});
+  ASSERT_TRUE(first.waitForStarted());
+  // The lock is taken before the company database is made.
+  const QString companyFile = QDir(folder.path()).filePath(QStringLiteral("Company.db"));
+  for (int wait = 0; wait < 300 && !QFile::exists(companyFile); ++wait)
+    QThread::msleep(100);
+  ASSERT_TRUE(QFile::exists(companyFile));
+
+  QProcess second;
+  second.start(kProgram, {QStringLiteral("--data-dir"), folder.path()});
+  const QByteArray notice =
+      veltra::store::anotherCopyRunning.arg(QDir::toNativeSeparators(folder.path())).toUtf8();
+  QByteArray told;
+  for (int wait = 0; wait < 300 && !told.contains(notice); ++wait) {
+    second.waitForReadyRead(100);
+    told += second.readAllStandardError();
+  }
+  EXPECT_TRUE(told.contains(notice)) << told.toStdString();
+  {
+    veltra::store::DataModule restoring(folder.path());
+    restoring.openCompanyDatabase();
+    EXPECT_TRUE(veltra::store::folderLockOf(restoring).sharedWithOthers());
+    EXPECT_FALSE(veltra::store::folderLockOf(restoring).takeAlone());
+  }
+
+  first.kill();
+  second.kill();
+  first.waitForFinished(30000);
+  second.waitForFinished(30000);
+  veltra::store::DataModule after(folder.path());
+  after.openCompanyDatabase();
+  EXPECT_FALSE(veltra::store::folderLockOf(after).sharedWithOthers());
+  EXPECT_TRUE(veltra::store::folderLockOf(after).takeAlone());
 }
 
 // The demo shop is only ever made in a new folder: one that holds a shop is left exactly

@@ -1,11 +1,15 @@
 #include "maintenance/backup.h"
 #include "session/first_user.h"
+#include "store/data_folder_lock.h"
 #include "store/errors.h"
+#include "store/schema_installer.h"
+#include "store/server_dump.h"
 #include "store/sql_dialect.h"
 #include "store/store_messages.h"
 #include "store/transaction.h"
 #include "tests/support/signed_in_shop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 namespace veltra::store {
 namespace {
@@ -95,6 +100,36 @@ protected:
                                     server.userName, server.password);
   }
 
+  // A backup, made with the engine's own tool, of another program's database that has the
+  // shop's main table names and nothing else of its schema.
+  QString foreignBackup() {
+    const QStringList tables{QStringLiteral("Stock"),        QStringLiteral("Costumers"),
+                             QStringLiteral("Supliers"),     QStringLiteral("Sales_Main"),
+                             QStringLiteral("Sales_Detial"), QStringLiteral("Purchase_Main"),
+                             QStringLiteral("Users")};
+    const auto fill = [&tables](Connection& foreign) {
+      for (const QString& table : tables)
+        foreign.execute(QStringLiteral(R"(CREATE TABLE %1 ("Code" INTEGER, "Name" TEXT))")
+                            .arg(SqlDialect::quote(table)));
+    };
+    const QString file = QDir(folder_.path()).filePath(QStringLiteral("foreign.bak"));
+    if (GetParam() == Backend::Sqlite) {
+      fill(*Connection::openSqliteFile(test::uniqueConnectionName(), file, true));
+      return file;
+    }
+    MainDatabaseSettings foreign = shop_.database().mainSettings();
+    foreign.database += QStringLiteral("_foreign");
+    adminConnection()->execute(
+        QStringLiteral("CREATE DATABASE %1").arg(SqlDialect::quote(foreign.database)));
+    fill(*Connection::openPostgres(test::uniqueConnectionName(),
+                                   ServerAddress::parse(foreign.server), foreign.database,
+                                   foreign.userName, foreign.password));
+    dumpServerDatabase(foreign, file);
+    adminConnection()->execute(
+        QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(SqlDialect::quote(foreign.database)));
+    return file;
+  }
+
   // The copy a backup into the local folder makes under the database's own name.
   QString backupFile(const QDate& day) const {
     return QDir(folder_.path())
@@ -161,6 +196,62 @@ TEST_P(BackupTest, AFileThatIsNoBackupIsRefusedAndNothingChanges) {
   EXPECT_EQ(
       QDir(shop_.database().dataFolder()).entryList({QStringLiteral("Zizurariz2-*")}, QDir::Files),
       QStringList());
+}
+
+// A file that is a sound database and a backup of something, but not of this shop's schema,
+// is refused before anything is replaced: the shop opens afterwards exactly as before.
+TEST_P(BackupTest, ABackupLackingATableOrColumnOfTheShopIsRefusedAndTheShopStillOpens) {
+  struct Case {
+    const char* name;
+    std::function<QString()> backupFile; // makes the file to restore
+    QString refusal;
+  };
+  const auto backupWithout = [this](const QString& change) {
+    return [this, change] {
+      shop_.main().execute(change);
+      for (const BackupCopy& copy : backUp({folder_.path(), {}, {}}))
+        EXPECT_TRUE(copy.failure.isEmpty()) << copy.failure.toStdString();
+      installSchema(shop_.main(), DatabaseRole::Main); // the live shop is whole again
+      return backupFile(kTuesday);
+    };
+  };
+  const Case cases[] = {
+      {"another program's tables of the same names", [this] { return foreignBackup(); },
+       notAShopBackup.arg(QStringLiteral("Its table Stock has no column Lineno."))},
+      {"a table missing", backupWithout(QStringLiteral(R"(DROP TABLE "barcodedata")")),
+       notAShopBackup.arg(QStringLiteral("It has no table barcodedata."))},
+      {"a column missing",
+       backupWithout(QStringLiteral(R"(ALTER TABLE "barcodedata" DROP COLUMN "company")")),
+       notAShopBackup.arg(QStringLiteral("Its table barcodedata has no column company."))},
+  };
+  const std::map<QString, QStringList> before = snapshot(shop_.main());
+  for (const Case& refused : cases) {
+    SCOPED_TRACE(refused.name);
+    const QString file = refused.backupFile();
+    try {
+      restoreMainDatabase(shop_.sdata(), file, QDateTime(QDate(2024, 3, 6), QTime(9, 30, 15)));
+      ADD_FAILURE() << "the file should have been refused";
+    } catch (const Refusal& refusal) {
+      EXPECT_EQ(refusal.message(), refused.refusal);
+    }
+    ASSERT_TRUE(shop_.sdata().isMainDatabaseOpen());
+    EXPECT_EQ(snapshot(shop_.main()), before);
+    shop_.sdata().closeMainDatabase();
+    veltra::shell::openMainDatabase(shop_.sdata());
+    EXPECT_EQ(snapshot(shop_.main()), before);
+    EXPECT_EQ(QDir(shop_.database().dataFolder())
+                  .entryList({QStringLiteral("Zizurariz2-*"), QStringLiteral("*.restoring*")},
+                             QDir::Files),
+              QStringList());
+    if (GetParam() == Backend::PostgreSql) {
+      EXPECT_EQ(adminConnection()
+                    ->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database "
+                                            "WHERE datname LIKE :shop || '_restoring%'"),
+                             {{QStringLiteral("shop"), shop_.database().mainSettings().database}})
+                    .toInt(),
+                0);
+    }
+  }
 }
 
 TEST_P(BackupTest, ACopyThatCannotBeMadeSaysWhichFolderAndWhy) {
@@ -288,6 +379,106 @@ TEST(LocalBackup, TheDataFolderIsRefusedHoweverItIsNamed) {
   EXPECT_EQ(shop.main().scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
             QStringLiteral("ok"));
   EXPECT_FALSE(QFile::exists(QDir(data).filePath(QStringLiteral("Backup-2.db"))));
+}
+
+// Every copy of the program on a folder holds its database: a restore with another copy open
+// would replace the file under it, and what that copy posts next would go into the file put
+// aside. It is refused, naming the reason, until the other copy has ended.
+TEST(LocalRestore, IsRefusedWhileAnotherCopyHasTheShopOpen) {
+  SignedInShop shop(Backend::Sqlite);
+  openShop(shop.main());
+  QTemporaryDir backups;
+  backUpMainDatabase(shop.sdata(), {backups.path(), {}, {}}, QDate(2024, 3, 5));
+  const QString backup = QDir(backups.path()).filePath(DataModule::mainFileName);
+  recordSale(shop.main(), 6, 3);
+  const QStringList before = rowsOf(shop.main(), QStringLiteral("Sales_Main"));
+  EXPECT_FALSE(folderLockOf(shop.sdata()).sharedWithOthers());
+  {
+    DataModule other(shop.sdata().dataFolder());
+    other.openCompanyDatabase();
+    veltra::shell::openMainDatabase(other);
+    EXPECT_TRUE(folderLockOf(other).sharedWithOthers());
+    try {
+      restoreMainDatabase(shop.sdata(), backup, QDateTime::currentDateTime());
+      ADD_FAILURE() << "the restore should have been refused";
+    } catch (const Refusal& refusal) {
+      EXPECT_EQ(refusal.message(), shopOpenElsewhere);
+    }
+    ASSERT_TRUE(shop.sdata().isMainDatabaseOpen());
+    EXPECT_EQ(rowsOf(shop.main(), QStringLiteral("Sales_Main")), before);
+    EXPECT_EQ(rowsOf(other.markitingAdo(), QStringLiteral("Sales_Main")), before);
+    EXPECT_EQ(QDir(shop.sdata().dataFolder()).entryList({QStringLiteral("Zizurariz2-*")}),
+              QStringList());
+  }
+  restoreMainDatabase(shop.sdata(), backup, QDateTime::currentDateTime());
+  veltra::shell::openMainDatabase(shop.sdata());
+  EXPECT_EQ(rowsOf(shop.main(), QStringLiteral("Sales_Main")).size(), 5);
+}
+
+// The role "Sharing a PostgreSQL database between workstations" in the README makes, and no
+// more: a login that may create databases, owning the shop's database.
+class ReadmeRole {
+public:
+  ReadmeRole() {
+    const test::PostgresCluster& cluster = test::PostgresCluster::instance();
+    settings_.kind = DatabaseKind::Server;
+    settings_.server = QStringLiteral("%1:%2").arg(cluster.host).arg(cluster.port);
+    settings_.userName = QStringLiteral("shopkeeper_%1").arg(QCoreApplication::applicationPid());
+    settings_.password = QStringLiteral("it's a secret");
+    settings_.database = settings_.userName + QStringLiteral("_data");
+    // createuser --createdb --pwprompt, then createdb --owner.
+    administration()->execute(
+        QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD 'it''s a secret'")
+            .arg(SqlDialect::quote(settings_.userName)));
+    administration()->execute(
+        QStringLiteral("CREATE DATABASE %1 OWNER %2")
+            .arg(SqlDialect::quote(settings_.database), SqlDialect::quote(settings_.userName)));
+  }
+  ReadmeRole(const ReadmeRole&) = delete;
+  ReadmeRole& operator=(const ReadmeRole&) = delete;
+  ~ReadmeRole() {
+    const std::unique_ptr<Connection> admin = administration();
+    const QueryResult owned = admin->query(
+        QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE :name || '%'"),
+        {{QStringLiteral("name"), settings_.database}});
+    for (qsizetype row = 0; row < owned.rowCount(); ++row)
+      admin->execute(QStringLiteral("DROP DATABASE %1 WITH (FORCE)")
+                         .arg(SqlDialect::quote(owned.value(row, 0).toString())));
+    admin->execute(QStringLiteral("DROP ROLE %1").arg(SqlDialect::quote(settings_.userName)));
+  }
+
+  const MainDatabaseSettings& settings() const { return settings_; }
+
+private:
+  static std::unique_ptr<Connection> administration() {
+    const test::PostgresCluster& cluster = test::PostgresCluster::instance();
+    return Connection::openPostgres(test::uniqueConnectionName(), {cluster.host, cluster.port},
+                                    QStringLiteral("postgres"), cluster.user, cluster.password);
+  }
+
+  MainDatabaseSettings settings_;
+};
+
+TEST(ServerRestore, WorksForTheRoleTheReadmeMakes) {
+  ReadmeRole role;
+  QTemporaryDir data, backups;
+  DataModule sdata(data.path());
+  sdata.openCompanyDatabase();
+  writeMainDatabaseSettings(sdata.companyAdo(), role.settings());
+  veltra::shell::openMainDatabase(sdata);
+  openShop(sdata.markitingAdo());
+  const std::map<QString, QStringList> backedUp = snapshot(sdata.markitingAdo());
+  const std::vector<BackupCopy> copies =
+      backUpMainDatabase(sdata, {backups.path(), {}, {}}, QDate(2024, 3, 5));
+  ASSERT_EQ(copies.size(), 1u);
+  ASSERT_EQ(copies[0].failure, QString());
+  recordSale(sdata.markitingAdo(), 6, 3);
+
+  const QString kept =
+      restoreMainDatabase(sdata, copies[0].file, QDateTime(QDate(2024, 3, 6), QTime(9, 30, 15)));
+  EXPECT_EQ(kept, role.settings().database + QStringLiteral("_20240306_093015"));
+  veltra::shell::openMainDatabase(sdata);
+  EXPECT_EQ(snapshot(sdata.markitingAdo()), backedUp);
 }
 
 TEST(ServerBackup, OneDumpPerSetFolderNamedByTheDay) {

@@ -1,6 +1,7 @@
 #include "session/company_setup.h"
 #include "session/first_user.h"
 #include "session/password.h"
+#include "store/data_folder_lock.h"
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/schema/schema.h"
@@ -427,6 +428,36 @@ TEST_P(SharedRecordSets, ReconnectingClosesTheMainRecordSets) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, SharedRecordSets, testing::ValuesIn(test::nativeBackends()),
                          test::backendTestName);
+
+// Copies of the program share their data folder; a restore holds it alone, and a copy that
+// starts meanwhile is refused with the reason (after waiting a moment for the restore to end)
+// rather than opening a database being replaced.
+TEST(DataFolderLock, IsSharedByCopiesAndHeldAloneByARestore) {
+  QTemporaryDir folder;
+  DataModule first(folder.path());
+  first.openCompanyDatabase();
+  EXPECT_FALSE(folderLockOf(first).sharedWithOthers());
+  ASSERT_TRUE(folderLockOf(first).takeAlone());
+  {
+    DataModule starting(folder.path());
+    try {
+      starting.openCompanyDatabase();
+      ADD_FAILURE() << "a copy should not open a folder a restore holds";
+    } catch (const ConnectionError& error) {
+      EXPECT_EQ(error.message(), restoreInProgress.arg(QDir::toNativeSeparators(folder.path())));
+    }
+  }
+  folderLockOf(first).share();
+  DataModule second(folder.path());
+  second.openCompanyDatabase();
+  EXPECT_TRUE(folderLockOf(second).sharedWithOthers());
+  EXPECT_FALSE(folderLockOf(first).takeAlone());
+  EXPECT_FALSE(folderLockOf(second).takeAlone());
+  // A lock file readable by its owner only, like the databases beside it.
+  EXPECT_EQ(QFile::permissions(first.mainFilePath() + QStringLiteral(".lock")) &
+                (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            0);
+}
 
 } // namespace
 } // namespace veltra::store

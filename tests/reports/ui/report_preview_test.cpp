@@ -1,6 +1,7 @@
 #include "reports/report_filler.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/reports/report_fixtures.h"
+#include "tests/reports/workbook_text.h"
 #include "widgets/messages.h"
 #include "widgets/report_preview.h"
 
@@ -26,8 +27,9 @@ protected:
     veltra::ui::answerMessagesWith(&answers);
     ReportData data;
     data.master = numbered(12); // three pages of the statement
-    preview = std::make_unique<ReportPreview>(fillReport(statementLayout(60), data), data.master,
-                                              PreviewZoom::WholePage);
+    ReportLayout layout = statementLayout(60);
+    layout.previewZoom = PreviewZoom::WholePage;
+    preview = std::make_unique<ReportPreview>(layout, data);
     preview->show();
     preview->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(preview.get()));
@@ -101,6 +103,19 @@ TEST_F(ReportPreviewTest, SavesSpreadsheetsAndDrawingsByTheirSuffix) {
     EXPECT_GT(QFile(path).size(), 0) << name;
   }
   EXPECT_THROW(preview->saveAs(folder.filePath(QStringLiteral("page.doc"))), ReportError);
+}
+
+// The spreadsheet holds the report as printed over all its pages, not the data set behind it.
+TEST_F(ReportPreviewTest, ASpreadsheetHoldsThePrintedColumnsOfEveryPageAndTheTotal) {
+  const QString path = folder.filePath(QStringLiteral("statement.xlsx"));
+  preview->saveAs(path);
+  EXPECT_EQ(cellText(path, QStringLiteral("A2")), QStringLiteral("No"));
+  EXPECT_EQ(cellText(path, QStringLiteral("B2")), QStringLiteral("Amount"));
+  EXPECT_EQ(cellText(path, QStringLiteral("A14")), QStringLiteral("12"));
+  EXPECT_EQ(cellText(path, QStringLiteral("C14")), QStringLiteral("78")); // the running balance
+  EXPECT_EQ(cellText(path, QStringLiteral("A15")), QStringLiteral("Total"));
+  EXPECT_EQ(cellText(path, QStringLiteral("B15")), QStringLiteral("78"));
+  EXPECT_FALSE(sharedStrings(path).contains(QStringLiteral("amount")));
 }
 
 } // namespace
