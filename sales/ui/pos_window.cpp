@@ -15,6 +15,7 @@
 #include "sales/ui/quick_item_tiles.h"
 #include "sales/ui/touch_keyboard.h"
 #include "session/rights.h"
+#include "store/money_columns.h"
 #include "store/opened_set.h"
 #include "widgets/bound_field.h"
 #include "widgets/field_box.h"
@@ -504,7 +505,7 @@ void PosWindow::refreshDisplay() {
   invoiceNumber_->setText(any ? QString::number(headers_.integer(u"Sales_Main_Id")) : QString());
   date_->setText(any ? headers_.value(u"Date").toDate().toString(QStringLiteral("dd/MM/yyyy"))
                      : QString());
-  netAmount_->setText(amountText(any ? amountDue(headers_) : 0)); // what the customer pays
+  netAmount_->setText(store::moneyText(any ? amountDue(headers_) : 0)); // what the customer pays
   state_->setText(saved ? pos_texts::closed : pos_texts::open);
   state_->setStyleSheet(saved ? QStringLiteral("background: red;")
                               : QStringLiteral("background: lime;"));

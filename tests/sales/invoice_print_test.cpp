@@ -187,6 +187,28 @@ TEST_P(InvoicePrintTest, EachLayoutPrintsItsFieldsTotalsWordsAndPageMarks) {
   }
 }
 
+// Sub Total - Discount + GS Tax = Net Amount on paper: the tax has a line of its own.
+TEST_P(InvoicePrintTest, TheTaxIsPrintedSoThatTheTotalsAddUp) {
+  shop.setCompany(QStringLiteral("salestax"), 5);
+  shop.addItem(1, 100, 57);
+  const int customer = shop.addCustomer(QStringLiteral("Zahid"));
+  shop.newInvoice(customer, QStringLiteral("Zahid"));
+  shop.addLine(1, 10, 57);
+  shop.headers().edit();
+  shop.headers().setValue(QStringLiteral("otherdiscount"), 45);
+  shop.headers().save();
+  updateTotal(shop.session());
+  ASSERT_TRUE(postInvoice(shop.session()));
+  const int invoice = shop.headers().integer(u"Sales_Main_Id");
+  for (InvoiceLayout layout : {InvoiceLayout::A4, InvoiceLayout::A5, InvoiceLayout::A4Full}) {
+    const QString page = printed(invoice, layout).back().join(u'\n');
+    for (const char* total : {"570.00", "45.00", "GS Tax 26.25", "551.25"})
+      EXPECT_TRUE(page.contains(QString::fromLatin1(total)))
+          << "layout " << int(layout) << " lacks " << total << ":\n"
+          << page.toStdString();
+  }
+}
+
 TEST_P(InvoicePrintTest, TheCompanySettingsChooseTheLayouts) {
   for (int type : {0, 7}) {
     shop.setCompany(QStringLiteral("SalesInvoiceType"), type);
