@@ -213,6 +213,10 @@ ReportPreview* showPreview(const ReportLayout& layout, const ReportData& data, Q
   auto* preview =
       new ReportPreview(fillReport(layout, data), data.master, layout.previewZoom, parent);
   preview->setAttribute(Qt::WA_DeleteOnClose);
+  // Opened from a window that stays on top (sales, point of sale), it stays on top too: it
+  // would open behind that window otherwise.
+  if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    preview->setWindowFlag(Qt::WindowStaysOnTopHint);
   if (layout.previewMaximised)
     preview->showMaximized();
   else

@@ -28,6 +28,8 @@ void printDocument(const ReportDocument& document, QPrinter& printer) {
   painter.end();
 }
 
+bool hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
 void printOnDefaultPrinter(const ReportDocument& document) {
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
   if (printerInfo.isNull())

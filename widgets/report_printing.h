@@ -13,4 +13,7 @@ void printDocument(const ReportDocument& document, QPrinter& printer);
 // Prints on the system's default printer without asking; none installed throws ReportError.
 void printOnDefaultPrinter(const ReportDocument& document);
 
+// Whether the system has a default printer to print on.
+bool hasDefaultPrinter();
+
 } // namespace veltra::reports::ui

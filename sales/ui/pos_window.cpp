@@ -268,7 +268,7 @@ void PosWindow::saveAndPrint() {
   if (!guarded([this, &posted] { posted = postPointOfSaleSale(session_); }))
     return; // refused: the payment group stays for the cashier to mend
   if (posted && veltra::ui::confirm(this, pos_texts::printInvoice))
-    guarded([this] { printReceiptAfterPosting(session_); }); // the sale stays posted
+    guarded([this] { printReceiptAfterPosting(this, session_); }); // the sale stays posted
   payment_->hide();
   guarded([this] {
     entry_->reset();
@@ -281,7 +281,7 @@ void PosWindow::saveAndPrint() {
 void PosWindow::printReceipt() {
   if (!invoiceIsSaved(session_))
     return;
-  guarded([this] { printSale(session_, InvoiceLayout::Receipt); });
+  guarded([this] { printSale(this, session_, InvoiceLayout::Receipt); });
 }
 
 void PosWindow::deleteOneLine() {

@@ -3,6 +3,7 @@
 #include "sales/ui/quick_item_tiles.h"
 #include "sales/ui/touch_keyboard.h"
 #include "stock/ui/item_search_window.h"
+#include "tests/reports/ui/shown_previews.h"
 #include "tests/sales/ui/pos_window_shop.h"
 
 #include <QCheckBox>
@@ -63,6 +64,21 @@ TEST_P(PosWindowTest, AWholeSaleFromTheKeyboardPostsAndLeavesTheNextSaleReady) {
   EXPECT_FALSE(pos->paymentGroup()->isVisible());
   press(Qt::Key_F1);
   EXPECT_EQ(count("Sales_Main"), invoices);
+}
+
+// A till with no printer installed offers the receipt on the screen, in front of the window.
+TEST_P(PosWindowTest, WithoutAPrinterTheReceiptIsOfferedOnTheScreen) {
+  ASSERT_TRUE(openPos());
+  scan(QStringLiteral("111"));
+  press(Qt::Key_F2);
+  press(Qt::Key_Return);
+  press(Qt::Key_Return);
+  EXPECT_EQ(answers.shown, (QStringList{pos_texts::printInvoice, pos_texts::noPrinterShowReceipt}));
+  const std::vector<reports::ui::ReportPreview*> previews = reports::ui::shownPreviews();
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(previews.front()->parentWidget(), pos);
+  EXPECT_TRUE(previews.front()->isVisible());
+  previews.front()->close();
 }
 
 // With a sales tax the screen asks for what the customer pays, tax included, and the cash row
