@@ -24,6 +24,7 @@ inline const QString backupErrorRaised = QStringLiteral(" error raised, with mes
 inline const QString restoreErrorRaised = QStringLiteral(" Error raised, with message : ");
 inline const QString restartApplication = QStringLiteral("Please restart the applicaton");
 inline const QString noBackupFolder = QStringLiteral("Choose a backup folder first.");
+inline const QString backupWritten = QStringLiteral("Backup written to %1 (%2)");
 inline const QString backupIntoDataFolder =
     QStringLiteral("This is the data folder: a backup there would replace the shop's own "
                    "database. Choose another folder.");
