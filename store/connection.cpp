@@ -1,6 +1,7 @@
 #include "store/connection.h"
 
 #include "store/errors.h"
+#include "store/sqlite_like.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -93,6 +94,7 @@ std::unique_ptr<Connection> Connection::openSqliteFile(const QString& name, cons
     db.setDatabaseName(path);
     if (!db.open())
       failOpening(name, target, engineText(db.lastError()));
+    useUnicodeLike(db);
   }
   std::unique_ptr<Connection> connection(new Connection(name, target));
   try {
