@@ -7,6 +7,10 @@ namespace veltra::store::messages {
 
 inline const QString cannotConnect =
     QStringLiteral("Connot Connect to Server Please Check Nerwork Connections");
+// The local main database is there but cannot be read: no network is involved.
+inline const QString mainFileUnreadable = QStringLiteral(
+    "The shop's database %1 cannot be opened: the file is damaged or is no database. Restore "
+    "a backup to go on from it.");
 // The local main database of a workstation that has worked before is gone or empty.
 inline const QString mainFileLost = QStringLiteral(
     "The shop's database %1 is missing or empty, though this data folder holds the settings of "
