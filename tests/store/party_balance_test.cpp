@@ -14,7 +14,7 @@ struct BalanceCase {
 
 const BalanceCase kCases[] = {
     {12.75, 0, 0, 0, 12.75}, {12.75, 10, 0, 0, 22.75}, {100, 250, 0, 300, 50},
-    {-3.5, 10, 2.5, 1, 3.5}, {0, 0, 0, 0, 0},          {0, 0.1, 0, 0.2, -0.1},
+    {-3.5, 10, 2.5, 1, 3},   {0, 0, 0, 0, 0},          {0, 0.1, 0, 0.2, -0.1},
 };
 
 TEST(BalanceRule, TakesTheOpeningCreditWithItsCents) {
