@@ -208,10 +208,10 @@ TEST_P(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
   EXPECT_EQ(column(list, 1), byName);
   clickTitle(4); // another column starts ascending again
   EXPECT_EQ(column(list, 4),
-            (QStringList{QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("30")}));
+            (QStringList{QStringLiteral("-5.00"), QStringLiteral("0.00"), QStringLiteral("30.00")}));
   clickTitle(4);
   EXPECT_EQ(column(list, 4),
-            (QStringList{QStringLiteral("30"), QStringLiteral("0"), QStringLiteral("-5")}));
+            (QStringList{QStringLiteral("30.00"), QStringLiteral("0.00"), QStringLiteral("-5.00")}));
 
   // In the reversed order the grid still moves the record set to the row it shows.
   list->setFocus();

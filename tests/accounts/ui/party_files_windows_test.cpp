@@ -179,7 +179,7 @@ TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategorie
   pages->setCurrentIndex(2);
   EXPECT_EQ(pages->tabText(2), QStringLiteral("Commission"));
   auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("categories"));
-  EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("7")});
+  EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("7.00")});
 
   answers.ok = [](const QString&) { return false; };
   press(button(&window, QStringLiteral("Add Category")));
@@ -188,10 +188,10 @@ TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategorie
   answers.ok = nullptr;
   press(button(&window, QStringLiteral("Add Category")));
   EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("Shoes"), QStringLiteral("Bags")}));
-  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("7"), QStringLiteral("0")}));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("7.00"), QStringLiteral("0.00")}));
 
   press(button(&window, QStringLiteral("Retrieve/Refresh")));
-  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00")}));
 
   // A commission typed into the grid is kept when the window closes.
   grid->setFocus();

@@ -233,7 +233,7 @@ TEST_P(PaymentsEntryWindowTest, ABankPaymentToASupplierGoesThroughTheChosenAccou
 
   pick(QStringLiteral("Supplier"), QStringLiteral("Suppliers"), QStringLiteral("No"));
   EXPECT_TRUE(radio(QStringLiteral("Paid"))->isChecked());
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("400"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("400.00"));
   EXPECT_EQ(box("description")->text(), QStringLiteral("payment to Noor"));
   typeAndEnter(box("description"), QStringLiteral("April"));
   typeAndEnter(box("amount"), QStringLiteral("200"));
@@ -290,7 +290,7 @@ TEST_P(PaymentsEntryWindowTest, TheJournalShowsThisComputerSearchesAndDeletes) {
   cash->setFocus();
   const QModelIndex third = cash->model()->index(1, 0);
   QTest::mouseClick(cash->viewport(), Qt::LeftButton, {}, cash->visualRect(third).center());
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("970"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("970.00"));
 
   // A sales invoice's row stays; the unrecorded customer row is refused.
   cash->setCurrentIndex(cash->model()->index(0, 0));

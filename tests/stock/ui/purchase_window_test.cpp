@@ -411,7 +411,7 @@ TEST_P(PurchaseWindowTest, AForeignPriceIsPricedAtTheInvoicesRate) {
   EXPECT_EQ(lines().number(u"costprice"), 14);
   EXPECT_EQ(header("Total_Amount"), 28);
   EXPECT_EQ(header("FAmount"), 7);
-  EXPECT_EQ(child("FAmount")->text(), QStringLiteral("7"));
+  EXPECT_EQ(child("FAmount")->text(), QStringLiteral("7.00"));
   // Deleting the line takes its foreign amount off the invoice too.
   window->button(QStringLiteral("Del One"))->click();
   EXPECT_EQ(header("FAmount"), 0);
