@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSet>
+#include <QStringList>
 
 namespace veltra::shell {
 
@@ -12,18 +13,48 @@ QString captionOf(const QString& text) {
   return QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-// Where the mnemonic of `caption` goes, given the keys taken; -1 when every one is taken.
-qsizetype mnemonicPlace(const QString& caption, const QSet<QChar>& taken) {
-  const auto free = [&](qsizetype i) {
-    return caption[i].isLetterOrNumber() && !taken.contains(caption[i].toLower());
-  };
+bool isWordStart(const QString& caption, qsizetype i) {
+  return i == 0 || !caption[i - 1].isLetterOrNumber();
+}
+
+// The places in `caption` whose key is not taken, word starts only or any letter or digit.
+QList<qsizetype> freePlaces(const QString& caption, const QSet<QChar>& taken, bool wordStarts) {
+  QList<qsizetype> places;
   for (qsizetype i = 0; i < caption.size(); ++i)
-    if (free(i) && (i == 0 || !caption[i - 1].isLetterOrNumber()))
-      return i;
-  for (qsizetype i = 0; i < caption.size(); ++i)
-    if (free(i))
-      return i;
-  return -1;
+    if (caption[i].isLetterOrNumber() && !taken.contains(caption[i].toLower()) &&
+        (!wordStarts || isWordStart(caption, i)))
+      places << i;
+  return places;
+}
+
+// Where each caption's mnemonic goes (-1: none left). First the start of a word, in menu
+// order; then, for the captions left, any letter, the caption with the fewest keys left
+// choosing first, so that a short caption is not left without one.
+QList<qsizetype> mnemonicPlaces(const QStringList& captions) {
+  QSet<QChar> taken;
+  QList<qsizetype> places(captions.size(), -1);
+  for (qsizetype i = 0; i < captions.size(); ++i)
+    if (const QList<qsizetype> starts = freePlaces(captions[i], taken, true); !starts.isEmpty()) {
+      places[i] = starts.first();
+      taken.insert(captions[i][starts.first()].toLower());
+    }
+  for (;;) {
+    qsizetype chosen = -1;
+    QList<qsizetype> chosenFree;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+      if (places[i] >= 0)
+        continue;
+      const QList<qsizetype> candidates = freePlaces(captions[i], taken, false);
+      if (!candidates.isEmpty() && (chosen < 0 || candidates.size() < chosenFree.size())) {
+        chosen = i;
+        chosenFree = candidates;
+      }
+    }
+    if (chosen < 0)
+      return places;
+    places[chosen] = chosenFree.first();
+    taken.insert(captions[chosen][chosenFree.first()].toLower());
+  }
 }
 
 } // namespace
@@ -41,17 +72,18 @@ QString withMnemonic(const QString& caption, qsizetype at) {
 }
 
 void giveMnemonics(const QList<QAction*>& entries) {
-  QSet<QChar> taken;
-  for (QAction* entry : entries) {
-    if (entry->isSeparator())
-      continue;
-    const QString caption = captionOf(entry->text());
-    const qsizetype at = mnemonicPlace(caption, taken);
-    if (at >= 0)
-      taken.insert(caption[at].toLower());
-    entry->setText(withMnemonic(caption, at));
-    if (entry->menu())
-      giveMnemonics(entry->menu()->actions());
+  QList<QAction*> named;
+  QStringList captions;
+  for (QAction* entry : entries)
+    if (!entry->isSeparator()) {
+      named << entry;
+      captions << captionOf(entry->text());
+    }
+  const QList<qsizetype> places = mnemonicPlaces(captions);
+  for (qsizetype i = 0; i < named.size(); ++i) {
+    named[i]->setText(withMnemonic(captions[i], places[i]));
+    if (named[i]->menu())
+      giveMnemonics(named[i]->menu()->actions());
   }
 }
 

@@ -12,9 +12,9 @@ namespace veltra::shell {
 QString withMnemonic(const QString& caption, qsizetype at);
 
 // Gives each entry a mnemonic of its own among `entries`, and the entries of their submenus
-// among themselves: the first letter of a word not taken yet, else any letter or digit not
-// taken. The caption shown stays as it is apart from the mark. The entries' texts are their
-// captions as withMnemonic(caption, -1) wrote them.
+// among themselves: the start of a word where one is free, else another letter or digit. The
+// caption shown stays as it is apart from the mark. The entries' texts are their captions as
+// withMnemonic(caption, -1) wrote them.
 void giveMnemonics(const QList<QAction*>& entries);
 
 } // namespace veltra::shell

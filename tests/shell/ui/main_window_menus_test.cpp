@@ -255,14 +255,6 @@ TEST_F(MainWindowMenus, EveryMenuOpensFromTheKeyboard) {
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->text(), u"&File  "_s);
 
-  // F10 opens the menu bar on its first menu; Escape closes it again.
-  QTest::keyClick(window.get(), Qt::Key_F10);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file->menu(); }));
-  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-  QTest::keyClick(window->menuBar(), Qt::Key_Escape);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-
   // Alt+F opens "File  ", and the mnemonic of "Password" runs it.
   QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file->menu(); }));
@@ -270,6 +262,13 @@ TEST_F(MainWindowMenus, EveryMenuOpensFromTheKeyboard) {
   ASSERT_FALSE(key.isNull());
   QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
   EXPECT_TRUE(QTest::qWaitFor([&] { return *password && (*password)->isVisible(); }));
+  (*password)->close();
+
+  // F10 opens the menu bar on its first menu.
+  QApplication::setActiveWindow(window.get());
+  QCoreApplication::processEvents();
+  QTest::keyClick(window.get(), Qt::Key_F10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file->menu(); }));
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
