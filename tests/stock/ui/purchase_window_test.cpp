@@ -2,6 +2,7 @@
 #include "purchasing/ui/purchase_header_panel.h"
 #include "purchasing/ui/purchase_payment_panel.h"
 #include "purchasing/ui/purchase_totals_panel.h"
+#include "stock/stock_messages.h"
 #include "tests/stock/ui/purchase_window_shop.h"
 
 #include <QCheckBox>
@@ -525,7 +526,8 @@ TEST_P(PurchaseWindowTest, CreatNewItemComesBackAsALineOfTheOpenInvoice) {
   press(Qt::Key_Return); // from the barcode (blank: the automatic one) to the name
   type(QStringLiteral("Plum"), Qt::Key_F2);
   EXPECT_FALSE(create->isVisible());
-  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+  // No category was chosen: the window says which one the item took.
+  EXPECT_EQ(answers.shown, QStringList{messages::categoryTaken.arg(QStringLiteral("Fruit"))});
   EXPECT_EQ(ofInvoice(QStringLiteral(
                 R"(SELECT count(*) FROM "Purchase_Detial" )"
                 R"(WHERE "Purchase_Main_ID" = %1 AND "Sub_Catagory_Name" = 'Plum')")),
