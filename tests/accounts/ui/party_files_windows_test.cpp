@@ -148,7 +148,8 @@ TEST_P(PartyFilesWindowsTest, MnemonicsWorkFromTheBoxAndClosingAsksAboutUnsavedC
       EXPECT_EQ(name->text(), QStringLiteral("Karachi Traders"));
       answers.shown.clear();
       answers.unsaved = [choice] { return choice; };
-      QTest::keyClick(name, Qt::Key_E, Qt::AltModifier); // "&Exit"
+      QTest::keyClick(name, Qt::Key_E, Qt::AltModifier); // "&Exit", clicked once shown pressed
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !answers.shown.isEmpty(); }));
       EXPECT_EQ(answers.shown, QStringList{ui::unsavedChangesQuestion});
       EXPECT_EQ(window->isVisible(), choice == ui::UnsavedChoice::Stay);
       EXPECT_EQ(saved(), choice == ui::UnsavedChoice::Save ? 1 : 0);
