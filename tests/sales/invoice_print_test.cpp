@@ -103,8 +103,8 @@ TEST_P(InvoicePrintTest, EachLayoutPrintsItsFieldsTotalsWordsAndPageMarks) {
           "21 1 زيت الزيتون R1 2 1.00 2.00", "40 39 item 39 R39 2 39.00 78.00"}},
         {2,
          {"Total Qty 80 Sub Total 1640.00", "Total Item 40 Discount 0.00",
-          "ONE THOUSAND,SIX HUNDRED FOURTY .00 Net Amount 1640.00", "Cash Receive 20.00",
-          "Note: Goods once sold are not returned Previous Balance 100.00",
+          "ONE THOUSAND,SIX HUNDRED FOURTY .00 GS Tax 0.00", "Net Amount 1640.00",
+          "Note: Goods once sold are not returned Cash Receive 20.00", "Previous Balance 100.00",
           "Total Balance 1720.00"}}},
        {{1, {"Page 1"}}}},
       {InvoiceLayout::Receipt,
@@ -169,7 +169,9 @@ TEST_P(InvoicePrintTest, EachLayoutPrintsItsFieldsTotalsWordsAndPageMarks) {
        {{1,
          {"Zahid Traders", "Address Salesman: Veltra Admin", "Qty Item Name Price Total",
           "2 item 2 2.00 4.00", "2 زيت الزيتون 1.00 2.00", "Page 1 of 2"}},
-        {2, {"Total Qty 80 Sub Total 1,640.00", "Cash Receive 20.00", "Page 2 of 2"}}},
+        {2,
+         {"Total Qty 80 Sub Total 1,640.00",
+          "Note: Goods once sold are not returned Cash Receive 20.00", "Page 2 of 2"}}},
        {{1, {"Rice", "Oils"}}}},
   };
   const int invoice = postedInvoice(40);
