@@ -153,8 +153,9 @@ TEST_P(PartyFilesWindowsTest, MnemonicsWorkFromTheBoxAndClosingAsksAboutUnsavedC
       EXPECT_EQ(answers.shown, QStringList{ui::unsavedChangesQuestion});
       EXPECT_EQ(window->isVisible(), choice == ui::UnsavedChoice::Stay);
       EXPECT_EQ(saved(), choice == ui::UnsavedChoice::Save ? 1 : 0);
-      if (choice == ui::UnsavedChoice::Stay)
+      if (choice == ui::UnsavedChoice::Stay) {
         EXPECT_EQ(QApplication::focusWidget(), name);
+      }
     }
     // Nothing left unsaved: the window closes without asking.
     window->show();
