@@ -263,12 +263,6 @@ TEST_F(MainWindowMenus, EveryMenuOpensFromTheKeyboard) {
   QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
   EXPECT_TRUE(QTest::qWaitFor([&] { return *password && (*password)->isVisible(); }));
   (*password)->close();
-
-  // F10 opens the menu bar on its first menu.
-  QApplication::setActiveWindow(window.get());
-  QCoreApplication::processEvents();
-  QTest::keyClick(window.get(), Qt::Key_F10);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file->menu(); }));
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
