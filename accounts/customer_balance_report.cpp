@@ -1,6 +1,7 @@
 #include "accounts/customer_balance_report.h"
 
 #include "accounts/party_totals.h"
+#include "reports/number_mask.h"
 #include "reports/report_blocks.h"
 
 namespace veltra::accounts {
@@ -36,8 +37,8 @@ ReportLayout balanceLayout(bool a5) {
                                         {},
                                         Qt::AlignLeft},
                                        {QStringLiteral("Balance"), 26,
-                                        field(QStringLiteral("netbalance")),
-                                        QStringLiteral("##,###,###.00"), Qt::AlignRight}};
+                                        field(QStringLiteral("netbalance")), kMoneyMask,
+                                        Qt::AlignRight}};
   std::vector<Column> sized = columns;
   sized[0].width = width - sized[1].width - sized[2].width - sized[3].width;
   layout.bands = {
@@ -59,8 +60,7 @@ ReportLayout balanceLayout(bool a5) {
       {BandKind::Summary,
        7,
        {line(0, 0.5, width), text(0, 1, 30, 6, "Total", {.pointSize = 9, .bold = true}),
-        masked(width - 40, 1, 40, 6, sum(field(QStringLiteral("netbalance"))),
-               QStringLiteral("##,###,###.00"),
+        masked(width - 40, 1, 40, 6, sum(field(QStringLiteral("netbalance"))), kMoneyMask,
                {.pointSize = 9, .bold = true, .alignment = Qt::AlignRight})}},
       {BandKind::PageFooter,
        6,

@@ -2,6 +2,7 @@
 
 #include "accounts/statement_heading.h"
 #include "accounts/statement_work_table.h"
+#include "reports/number_mask.h"
 #include "reports/report_blocks.h"
 #include "store/transaction.h"
 
@@ -159,7 +160,7 @@ StatementReport dayBookReport(store::DataModule& sdata, const StatementPeriod& p
                text(0, 0, 0, 0, caption(QStringLiteral("To")), body));
   title.height = y + 7;
 
-  const QString amount = QStringLiteral("##,###,###.00");
+  const QString& amount = kMoneyMask;
   std::vector<Column> columns =
       thermal ? std::vector<Column>{textColumn("Description", "col2", 0),
                                     textColumn("Ref #", "col3", 10),

@@ -2,6 +2,7 @@
 
 #include "accounts/statement_heading.h"
 #include "accounts/statement_work_table.h"
+#include "reports/number_mask.h"
 #include "reports/report_blocks.h"
 #include "store/transaction.h"
 
@@ -91,7 +92,7 @@ StatementReport fullStatementReport(store::DataModule& sdata, int customerId,
   title.elements.push_back(text(0, y, width, 5, caption(QStringLiteral("Period")), body));
   title.height = y + 7;
 
-  const QString amount = QStringLiteral("##,###,###.00");
+  const QString& amount = kMoneyMask;
   std::vector<Column> columns = {textColumn("Date", "col1", 18),
                                  textColumn("Description", "col2", 0),
                                  amountColumn("Qty", "col3", 12, QStringLiteral("#.##")),

@@ -55,13 +55,6 @@ double typedAmount(const QString& typed) {
   return amount;
 }
 
-int typedOpeningCredit(const QString& typed) {
-  const double whole = std::trunc(typedAmount(typed));
-  if (std::abs(whole) > 2147483647.0)
-    throw store::Refusal(messages::notANumber.arg(typed));
-  return int(whole);
-}
-
 void unlinkSupplier(store::RecordSet& customers) {
   clearAndSave(customers, {"SupplierID", "SupplierName"});
 }

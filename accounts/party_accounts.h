@@ -17,8 +17,6 @@ bool mayDeleteParty(const store::RecordSet& parties);
 // An amount typed into a box; an empty box is 0. Anything else that is not a number is
 // refused with a message naming the text.
 double typedAmount(const QString& typed);
-// The opening credit as its box stores it: a whole number, the fraction cut off (12.75 is 12).
-int typedOpeningCredit(const QString& typed);
 
 // The small changes the customer and supplier windows make and save at once.
 void unlinkSupplier(store::RecordSet& customers);         // clears `SupplierID`, `SupplierName`

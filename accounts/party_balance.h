@@ -4,9 +4,8 @@
 
 namespace veltra::store {
 
-// The balance rule of every party row: (opening credit, as a whole number, + cr) - (opening
-// debit + dr); empty amounts count as 0. The opening credit is cut to a whole number as its
-// entry box allows, whatever an older database holds.
+// The balance rule of every party row: (opening credit + cr) - (opening debit + dr); empty
+// amounts count as 0.
 double partyBalance(double openingCredit, double credits, double openingDebit, double debits);
 
 // The same rule in SQL over a party row's stored values. `row` prefixes the row's columns

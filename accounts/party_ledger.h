@@ -16,7 +16,7 @@ struct LedgerEntry {
   int partyId = 0;
   QDateTime date;
   QString description;
-  int refno = 0;
+  QVariant refno; // the document's number; a supplier's invoice number as printed
   double dr = 0;
   double cr = 0;
   store::SqlParameters columns;

@@ -2,6 +2,7 @@
 
 #include "accounts/party_balance.h"
 #include "accounts/statement_heading.h"
+#include "reports/number_mask.h"
 #include "reports/report_blocks.h"
 
 namespace veltra::accounts {
@@ -75,8 +76,7 @@ QString customerCondition(const CustomerListChoice& choice, store::SqlParameters
 store::QueryResult customerTotals(store::Connection& main, const CustomerListChoice& choice) {
   store::SqlParameters parameters;
   const QString where = customerCondition(choice, parameters);
-  const QString openingCredit =
-      QStringLiteral(R"(CAST(COALESCE(c."Start_balance_cr", 0) AS INTEGER))");
+  const QString openingCredit = QStringLiteral(R"(COALESCE(c."Start_balance_cr", 0))");
   const QString openingDebit = QStringLiteral(R"(COALESCE(c."Start_balance_dr", 0))");
   QString amounts;
   QString ledger;
@@ -218,7 +218,7 @@ ReportLayout recoveryFormLayout() {
   return listLayout(QStringLiteral("Customer Recovery Form"),
                     {textColumn("Id", "Id", 12),
                      textColumn("Name", "Name", 0),
-                     amountColumn("Balance", "Netbalance", 24, QStringLiteral("0.00")),
+                     amountColumn("Balance", "Netbalance", 24, kMoneyMask),
                      textColumn("Mobile #", "Mobile", 28),
                      textColumn("Address", "Address", 50),
                      {QStringLiteral("Payment"), 30, Expression(QString()), {}, Qt::AlignLeft}},
@@ -227,8 +227,7 @@ ReportLayout recoveryFormLayout() {
 
 ReportLayout customerTotalsLayout(const CustomerListChoice& choice) {
   const bool period = byPeriod(choice.list);
-  std::vector<Column> columns =
-      totalsColumns(period ? QStringLiteral("##,###,###") : QStringLiteral("##,###,###.00"));
+  std::vector<Column> columns = totalsColumns(kMoneyMask);
   columns.push_back(textColumn("Mobile #", "Mobile", 22));
   columns.push_back(textColumn("Area", "Area", 18));
   columns.push_back(textColumn("Salesman", "Salesman", 18));
@@ -258,13 +257,13 @@ StatementReport customerListReport(store::DataModule& sdata, const CustomerListC
 
 StatementReport supplierTotalsReport(store::DataModule& sdata) {
   StatementReport report{listLayout(QStringLiteral("Suppliers Transaction Total"),
-                                    totalsColumns(QStringLiteral("##,###,###.00")), false, false),
+                                    totalsColumns(kMoneyMask), false, false),
                          {}};
   report.data.master = sdata.markitingAdo().query(
       QStringLiteral(
           R"(SELECT "Suplier_id" AS "Id", "Suplier_name" AS "Name", )"
           R"(COALESCE("Start_balance_dr", 0) AS "OpeningDR", )"
-          R"(CAST(COALESCE("Start_balance_cr", 0) AS INTEGER) AS "OpeningCR", )"
+          R"(COALESCE("Start_balance_cr", 0) AS "OpeningCR", )"
           R"(COALESCE("dr", 0) AS "DR", COALESCE("cr", 0) AS "CR", %1 AS "Balance" FROM "Supliers" )"
           R"(WHERE "netbalance" > .99 OR "netbalance" < -.99 ORDER BY "Suplier_id")")
           .arg(store::partyBalanceSql(QString(), QStringLiteral(R"(COALESCE("cr", 0))"),

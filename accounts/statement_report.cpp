@@ -12,8 +12,6 @@ namespace {
 using namespace reports;
 
 const QString kOpening = QStringLiteral("Opening");
-const QString kAmountMask = QStringLiteral("##,###,###.##");
-const QString kBalanceMask = QStringLiteral("##,###,###.00");
 
 // What differs between the customer's and the supplier's statement.
 struct StatementShape {
@@ -64,7 +62,7 @@ ReportLayout statementLayout(const StatementShape& shape) {
     title.elements.push_back(text(0, y, half, row, caption(QStringLiteral("Currency")), bold));
   }
   addCaptioned(title.elements, half, y, 20, half - 20, row, QStringLiteral("Balance"),
-               masked(0, 0, 0, 0, caption(kOpening), kBalanceMask, boldRight));
+               masked(0, 0, 0, 0, caption(kOpening), kMoneyMask, boldRight));
   title.height = y + row + 2;
 
   const double date = shape.a5 ? 19 : 23;
@@ -80,9 +78,9 @@ ReportLayout statementLayout(const StatementShape& shape) {
        {},
        Qt::AlignLeft},
       {QStringLiteral("Ref No"), reference, field(QStringLiteral("Refno")), {}, Qt::AlignLeft},
-      {QStringLiteral("Debit"), amount, debit(), kAmountMask, Qt::AlignRight},
-      {shape.creditCaption, amount, credit(), kAmountMask, Qt::AlignRight},
-      {QStringLiteral("Balance"), balance, runningBalance(), kBalanceMask, Qt::AlignRight},
+      {QStringLiteral("Debit"), amount, debit(), kMoneyMask, Qt::AlignRight},
+      {shape.creditCaption, amount, credit(), kMoneyMask, Qt::AlignRight},
+      {QStringLiteral("Balance"), balance, runningBalance(), kMoneyMask, Qt::AlignRight},
   };
   Band detail = detailBand(columns, row, point);
   detail.elements.front().show = Show::Date;
@@ -90,12 +88,11 @@ ReportLayout statementLayout(const StatementShape& shape) {
   Band summary{BandKind::Summary, 0, {line(0, 0.5, width)}};
   const double amountsX = date + description + reference;
   summary.elements.push_back(text(date, 1, description, row, "Total", bold));
+  summary.elements.push_back(masked(amountsX, 1, amount, row, sum(debit()), kMoneyMask, boldRight));
   summary.elements.push_back(
-      masked(amountsX, 1, amount, row, sum(debit()), kBalanceMask, boldRight));
+      masked(amountsX + amount, 1, amount, row, sum(credit()), kMoneyMask, boldRight));
   summary.elements.push_back(
-      masked(amountsX + amount, 1, amount, row, sum(credit()), kBalanceMask, boldRight));
-  summary.elements.push_back(masked(amountsX + 2 * amount, 1, balance, row, runningBalance(),
-                                    QStringLiteral("##,###,###"), boldRight));
+      masked(amountsX + 2 * amount, 1, balance, row, runningBalance(), kMoneyMask, boldRight));
   double bottom = 1 + row;
   if (shape.linkedSupplier) {
     for (const char* name : {"Supplier Account Balance", "Net Balance"}) {

@@ -18,6 +18,7 @@
 #include "store/data_module.h"
 #include "store/errors.h"
 #include "store/local_time_zone.h"
+#include "widgets/alt_letters.h"
 #include "widgets/messages.h"
 
 #include <QApplication>
@@ -135,6 +136,7 @@ int main(int argc, char* argv[]) {
   reports::ui::registerReportWindows(registry, session);
   splash.setProgress(70);
   application.installEventFilter(new shell::WheelToArrowKeys(&application));
+  application.installEventFilter(new ui::AltLettersNeverType(&application));
   splash.setProgress(95);
 
   // The company settings open as the splash goes; the main database opens at sign-in.

@@ -2,6 +2,7 @@
 
 #include "reports/amount_in_words.h"
 #include "reports/report_blocks.h"
+#include "store/money_columns.h"
 
 namespace veltra::accounts {
 
@@ -87,7 +88,7 @@ ReportLayout receiptLayout(bool thermal) {
 }
 
 QString balanceText(const QVariant& balance) {
-  return balance.isNull() ? QString() : shortestAmount(store::asNumber(balance));
+  return balance.isNull() ? QString() : store::moneyText(store::asNumber(balance));
 }
 
 } // namespace
@@ -101,7 +102,7 @@ CashReceiptReport cashReceiptReport(store::DataModule& sdata, const CashReceipt&
                           {QStringLiteral("Reference"), receipt.reference},
                           {QStringLiteral("Party"), receipt.party},
                           {QStringLiteral("Description"), receipt.description},
-                          {QStringLiteral("Amount"), shortestAmount(receipt.amount)},
+                          {QStringLiteral("Amount"), store::moneyText(receipt.amount)},
                           {QStringLiteral("Words"), amountInWords(receipt.amount)},
                           {QStringLiteral("OldBalance"), balanceText(receipt.oldBalance)},
                           {QStringLiteral("Balance"), balanceText(receipt.balance)}};

@@ -54,7 +54,7 @@ void chargeSupplier(posting::DocumentPosting& posting, const QueryResult& header
                             header.value(0, u"Date").toDateTime(),
                             messages::purchaseLedgerDescription + QString::number(invoice) +
                                 QLatin1Char(' ') + header.value(0, u"Descripton").toString(),
-                            header.value(0, u"invoiceno").toInt(),
+                            header.value(0, u"invoiceno"),
                             store::asNumber(header.value(0, u"paid")),
                             store::asNumber(header.value(0, u"Net_Amount")),
                             {{QStringLiteral("purchase_main_id"), invoice},

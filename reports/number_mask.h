@@ -12,4 +12,8 @@ namespace veltra::reports {
 // Text before the first and after the last digit place prints as it stands.
 QString formatNumeric(const QString& mask, double value);
 
+// The mask of an amount of money on paper: thousands grouped, always its cents, a zero as
+// "0.00" and -0.4 as "-0.40".
+inline const QString kMoneyMask = QStringLiteral("##,###,##0.00");
+
 } // namespace veltra::reports

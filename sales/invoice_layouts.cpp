@@ -119,10 +119,14 @@ Band summaryBand(const InvoiceStyle& style) {
               {"Cash Receive", "Paid"},
               {"Previous Balance", "pbalance"},
               {"New Balance", "Totalbalance"}};
-  else
-    totals = {{"Sub Total", "Total_Amount"},    {"Discount", "totaldiscount"},
-              {"Net Amount", "Net_Amount"},     {"Cash Receive", "Paid"},
-              {"Previous Balance", "pbalance"}, {"Total Balance", "Totalbalance"}};
+  else // the tax printed too, so that the paper adds up to its net amount
+    totals = {{"Sub Total", "Total_Amount"},
+              {"Discount", "totaldiscount"},
+              {"GS Tax", "tax"},
+              {"Net Amount", "Net_Amount"},
+              {"Cash Receive", "Paid"},
+              {"Previous Balance", "pbalance"},
+              {"Total Balance", "Totalbalance"}};
   double y = 1.5;
   for (const auto& [caption, name] : totals) {
     addCaptioned(band.elements, x, y, captionWidth, valueWidth, 5, latin(caption),

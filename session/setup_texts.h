@@ -35,7 +35,7 @@ inline const QString mobile = QStringLiteral("Mobile");
 inline const QString fax = QStringLiteral("Fax");
 inline const QString email = QStringLiteral("Email");
 inline const QString cannotCreate = QStringLiteral("The database %1 cannot be created: %2");
-// The number box beside "Computer ID" has no caption of its own; messages name it so.
+// The caption of the number box beside "Computer ID".
 inline const QString whatsAppSwitch = QStringLiteral("WhatsApp");
 inline const QString whatsAppSwitchHint = QStringLiteral("1 switches the WhatsApp send queue on");
 inline const QString tax = QStringLiteral("Default VAT/GST");
@@ -91,7 +91,7 @@ inline const Choices invoiceTypeWindowChoices{{1, QStringLiteral("Use Normal A4 
 inline const Choices paymentReceipts{{0, QStringLiteral("Use Normal A4 Size (Data Size)")},
                                      {1, QStringLiteral("User Termal Printer")}};
 inline const Choices smsLanguages{{0, QStringLiteral("English")}, {1, QStringLiteral("Urdu")}};
-inline const Choices databaseKinds{{0, QStringLiteral("MS-Access Database")},
+inline const Choices databaseKinds{{0, QStringLiteral("Local Database (SQLite)")},
                                    {1, QStringLiteral("PostgreSQL Server Database")},
                                    {2, QStringLiteral("ODBC (VeltraData)")}};
 inline const Choices salesScreenTypes{{0, QStringLiteral("Normal  Sales")},

@@ -1,7 +1,9 @@
 #include "session/users.h"
 
 #include "session/password.h"
+#include "session/rights.h"
 #include "store/errors.h"
+#include "store/sql_dialect.h"
 
 namespace veltra::shell {
 
@@ -93,6 +95,32 @@ void setRight(Session& session, const QString& column, bool granted) {
     throw store::Error(QStringLiteral("%1 is not a right of a user.").arg(column));
   changeCurrentUser(session,
                     [&](store::RecordSet& users) { users.setValue(field->name, granted); });
+}
+
+void setGroupRights(Session& session, const QString& group, bool granted) {
+  changeCurrentUser(session, [&](store::RecordSet& users) {
+    for (const RightBox& right : rightBoxes())
+      if (QLatin1String(right.group) == group)
+        users.setValue(QString::fromLatin1(right.column), granted);
+  });
+}
+
+bool copyRights(Session& session, int fromUserId) {
+  QStringList columns;
+  for (const RightBox& right : rightBoxes())
+    columns << store::SqlDialect::quote(std::string_view(right.column));
+  const store::QueryResult from = session.sdata().markitingAdo().query(
+      QStringLiteral(R"(SELECT %1 FROM "Users" WHERE "User_Id" = :id)")
+          .arg(columns.join(QStringLiteral(", "))),
+      {{QStringLiteral("id"), fromUserId}});
+  if (from.isEmpty())
+    return false;
+  changeCurrentUser(session, [&](store::RecordSet& users) {
+    int column = 0;
+    for (const RightBox& right : rightBoxes())
+      users.setValue(QString::fromLatin1(right.column), from.value(0, column++).toBool());
+  });
+  return true;
 }
 
 void finishUserEdit(Session& session) { session.users().save(); }

@@ -51,6 +51,12 @@ void unlinkSalesman(Session& session);
 // Sets or clears a right (a yes/no column of `Users`) of the current user row and saves, so
 // that the commands testing it see it at once. Throws store::Error for any other column.
 void setRight(Session& session, const QString& column, bool granted);
+// Sets or clears every right of one group of the window ("Sales", "Stock", ...) of the current
+// user row, and saves once.
+void setGroupRights(Session& session, const QString& group, bool granted);
+// Gives the current user row the rights of another user, every check box as that user has it,
+// and saves once; false, with nothing changed, when there is no such user.
+bool copyRights(Session& session, int fromUserId);
 
 // Saves a change of the current user row that is still in progress.
 void finishUserEdit(Session& session);

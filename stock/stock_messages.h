@@ -14,6 +14,9 @@ inline const QString enterItemType = QStringLiteral("Enter Item Type");
 inline const QString enterItemNameToSave = QStringLiteral("Enter Item name ");
 inline const QString describeCategory = QStringLiteral("Please Descript the Catagory");
 inline const QString autoCodeHint = QStringLiteral("Leav Blank for Auto Code");
+// No one chose the new item's category in "Creat New Item": it took the first one.
+inline const QString categoryTaken = QStringLiteral(
+    "The item is in the category \"%1\"; change it in \"Add New Item\" if it belongs to another.");
 
 // The Items window ("Stock").
 inline const QString itemNameRequired = QStringLiteral("Item name should not be emtpry");

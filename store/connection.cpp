@@ -2,6 +2,7 @@
 
 #include "store/errors.h"
 #include "store/posted_documents.h"
+#include "store/sqlite_like.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -102,6 +103,7 @@ std::unique_ptr<Connection> Connection::openSqliteFile(const QString& name, cons
     db.setDatabaseName(path);
     if (!db.open())
       failOpening(name, target, engineText(db.lastError()));
+    useUnicodeLike(db);
   }
   std::unique_ptr<Connection> connection(new Connection(name, target));
   try {

@@ -143,7 +143,11 @@ void DataModule::openMainDatabase() {
   try {
     main = connectMain(settings);
   } catch (const ConnectionError& error) {
-    throw ConnectionError(messages::cannotConnect, error.message());
+    throw ConnectionError(
+        settings.kind == DatabaseKind::LocalFile
+            ? messages::mainFileUnreadable.arg(QDir::toNativeSeparators(mainFilePath()))
+            : messages::cannotConnect,
+        error.message());
   }
   installSchema(*main, DatabaseRole::Main);
   main_ = std::move(main);

@@ -13,6 +13,9 @@ namespace veltra::store {
 
 QString quoted(const QString& text) {
   QString inner = text;
+  // A NUL or another control character, pasted or typed by accident, is no text to look for
+  // (and no server takes a NUL).
+  inner.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
   inner.replace(QLatin1Char('\''), QStringLiteral("''"));
   return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }

@@ -13,9 +13,9 @@
 
 namespace veltra::store {
 
-// The text as a literal of a filter: wrapped in single quotes, single quotes inside doubled.
-// Text a user types only ever reaches a filter this way, so that it selects and never
-// changes the condition.
+// The text as a literal of a filter: wrapped in single quotes, single quotes inside doubled,
+// control characters (a NUL, a tab, a line break) left out. Text a user types only ever
+// reaches a filter this way, so that it selects and never changes the condition.
 QString quoted(const QString& text);
 
 // A filter text that cannot be read; the message names the fault and where it is.

@@ -260,6 +260,32 @@ public:
                          {{QStringLiteral("table"), table}}));
   }
 
+  QSet<QString> wholeNumberColumns(Connection& connection, const QString& table) const override {
+    return lowerCasedNames(
+        connection.query(QStringLiteral("SELECT name FROM pragma_table_info(:table) "
+                                        "WHERE upper(type) IN ('INTEGER', 'SMALLINT')"),
+                         {{QStringLiteral("table"), table}}));
+  }
+
+  // SQLite changes no column's type: the column is set aside, made again and filled from it.
+  // Its values would otherwise keep their whole-number affinity ("00123" read back as 123).
+  QStringList widenWholeNumberColumn(const TableDefinition& table,
+                                     const ColumnDefinition& column) const override {
+    const QString tableName = quote(table.name);
+    const QString name = quote(column.name);
+    const QString setAside = quote(toQString(column.name) + QStringLiteral("_whole"));
+    const QString valueType =
+        column.type == ColumnType::Real ? QStringLiteral("REAL") : QStringLiteral("TEXT");
+    return {QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(tableName, name, setAside),
+            QStringLiteral("DROP INDEX IF EXISTS %1")
+                .arg(quote(
+                    QStringLiteral("ix_%1_%2").arg(toQString(table.name), toQString(column.name)))),
+            addColumn(table, column),
+            QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS %4)")
+                .arg(tableName, name, setAside, valueType),
+            QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tableName, setAside)};
+  }
+
   QStringList sessionSetup() const override {
     // Waits as long as the command time-out for another workstation's write; the
     // write-ahead log with full synchronisation keeps every committed transaction
@@ -351,6 +377,21 @@ public:
                        "WHERE table_schema = current_schema() AND table_name = :table "
                        "ORDER BY ordinal_position"),
         {{QStringLiteral("table"), table}}));
+  }
+
+  QSet<QString> wholeNumberColumns(Connection& connection, const QString& table) const override {
+    return lowerCasedNames(connection.query(
+        QStringLiteral("SELECT column_name FROM information_schema.columns "
+                       "WHERE table_schema = current_schema() AND table_name = :table "
+                       "AND data_type IN ('integer', 'smallint', 'bigint')"),
+        {{QStringLiteral("table"), table}}));
+  }
+
+  QStringList widenWholeNumberColumn(const TableDefinition& table,
+                                     const ColumnDefinition& column) const override {
+    const QString type = columnType(column);
+    return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING CAST(%2 AS %3)")
+                .arg(quote(table.name), quote(column.name), type)};
   }
 
   QString nullSafeEquals(const QString& left, const QString& right) const override {

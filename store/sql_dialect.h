@@ -38,6 +38,12 @@ public:
 
   virtual QStringList tableNames(Connection& connection) const = 0;
   virtual QStringList columnNames(Connection& connection, const QString& table) const = 0;
+  // The columns of a table the database holds as whole numbers, lower-cased.
+  virtual QSet<QString> wholeNumberColumns(Connection& connection, const QString& table) const = 0;
+  // Statements that give a column an older database holds as whole numbers the type it has
+  // now (a real or a text), keeping its values and its index.
+  virtual QStringList widenWholeNumberColumn(const TableDefinition& table,
+                                             const ColumnDefinition& column) const = 0;
 
   // A comparison that takes two nulls as equal.
   virtual QString nullSafeEquals(const QString& left, const QString& right) const = 0;

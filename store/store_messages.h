@@ -7,6 +7,10 @@ namespace veltra::store::messages {
 
 inline const QString cannotConnect =
     QStringLiteral("Connot Connect to Server Please Check Nerwork Connections");
+// The local main database is there but cannot be read: no network is involved.
+inline const QString mainFileUnreadable = QStringLiteral(
+    "The shop's database %1 cannot be opened: the file is damaged or is no database. Restore "
+    "a backup to go on from it.");
 // The local main database of a workstation that has worked before is gone or empty.
 inline const QString mainFileLost = QStringLiteral(
     "The shop's database %1 is missing or empty, though this data folder holds the settings of "
@@ -24,6 +28,7 @@ inline const QString backupErrorRaised = QStringLiteral(" error raised, with mes
 inline const QString restoreErrorRaised = QStringLiteral(" Error raised, with message : ");
 inline const QString restartApplication = QStringLiteral("Please restart the applicaton");
 inline const QString noBackupFolder = QStringLiteral("Choose a backup folder first.");
+inline const QString backupWritten = QStringLiteral("Backup written to %1 (%2)");
 inline const QString backupIntoDataFolder =
     QStringLiteral("This is the data folder: a backup there would replace the shop's own "
                    "database. Choose another folder.");

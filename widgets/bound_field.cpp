@@ -1,5 +1,6 @@
 #include "widgets/bound_field.h"
 
+#include "store/money_columns.h"
 #include "widgets/field_box.h"
 #include "widgets/messages.h"
 #include "widgets/shown_moment.h"
@@ -17,7 +18,8 @@ QString shownText(const store::Field& field, const QVariant& value) {
   case store::ColumnType::DateTime:
     return veltra::ui::shownMoment(value, field.type);
   case store::ColumnType::Real:
-    return QString::number(value.toDouble(), 'g', 15);
+    return store::holdsMoney(field) ? store::moneyText(value.toDouble())
+                                    : QString::number(value.toDouble(), 'g', 15);
   default:
     return value.toString();
   }

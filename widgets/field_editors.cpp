@@ -1,5 +1,6 @@
 #include "widgets/field_editors.h"
 
+#include "store/money_columns.h"
 #include "widgets/field_box.h"
 
 #include <QAbstractItemView>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -20,26 +20,11 @@ namespace veltra::accounts {
 
 namespace {
 
-// The opening credit box takes a sign and digits; a fraction may be typed, and is cut off
-// when the box is left, as the whole-number column keeps it.
-class WholeNumberValidator : public QValidator {
-public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d*$)"));
-    static const QRegularExpression fraction(QStringLiteral(R"(^[+-]?\d*\.\d*$)"));
-    if (whole.match(input).hasMatch())
-      return Acceptable;
-    return fraction.match(input).hasMatch() ? Intermediate : Invalid;
-  }
-  void fixup(QString& input) const override {
-    input = input.left(int(input.indexOf(QLatin1Char('.'))));
-  }
-};
-
-QString shownNumber(const QVariant& value) {
+QString shownNumber(const store::Field& field, const QVariant& value) {
   if (value.isNull())
     return {};
+  if (store::holdsMoney(field))
+    return store::moneyText(value.toDouble());
   QString text = QString::number(value.toDouble(), 'f', 4);
   while (text.endsWith(QLatin1Char('0')))
     text.chop(1);
@@ -62,8 +47,6 @@ QLineEdit* FieldEditors::lineEdit(const QString& field, Kind kind) {
   const store::Field* column = rows_.findField(field);
   if (column && (kind == Kind::Text || kind == Kind::Amount))
     ui::fitBoxToField(edit, *column);
-  if (kind == Kind::WholeNumber)
-    edit->setValidator(new WholeNumberValidator(edit));
   if (column && ui::isNumberField(*column))
     edit->setAlignment(Qt::AlignRight);
   if (kind == Kind::ReadOnly || (column && column->isReadOnly())) {
@@ -81,14 +64,7 @@ QLineEdit* FieldEditors::lineEdit(const QString& field, Kind kind) {
     });
     edit->installEventFilter(this);
   }
-  editors_.push_back({edit, field, kind, {}});
-  return edit;
-}
-
-QLineEdit* FieldEditors::wholeNumberEdit(const QString& field,
-                                         std::function<int(const QString&)> typedWhole) {
-  QLineEdit* edit = lineEdit(field, Kind::WholeNumber);
-  editors_.back().typedWhole = std::move(typedWhole);
+  editors_.push_back({edit, field, kind});
   return edit;
 }
 
@@ -107,7 +83,7 @@ QComboBox* FieldEditors::comboBox(const QString& field,
   });
   box->installEventFilter(this);
   choiceLists_.emplace_back(box, std::move(choices));
-  editors_.push_back({box, field, Kind::Text, {}});
+  editors_.push_back({box, field, Kind::Text});
   return box;
 }
 
@@ -120,7 +96,7 @@ QPlainTextEdit* FieldEditors::textArea(const QString& field) {
     startEditing();
   });
   area->installEventFilter(this);
-  editors_.push_back({area, field, Kind::Text, {}});
+  editors_.push_back({area, field, Kind::Text});
   return area;
 }
 
@@ -137,7 +113,7 @@ QCheckBox* FieldEditors::checkBox(const QString& field, const QString& caption) 
       showCurrentRow();
   });
   box->installEventFilter(this);
-  editors_.push_back({box, field, Kind::Text, {}});
+  editors_.push_back({box, field, Kind::Text});
   return box;
 }
 
@@ -179,10 +155,6 @@ bool FieldEditors::write(const Editor& editor) {
           rows_.setValue(editor.field, amount ? QVariant(*amount) : QVariant());
           break;
         }
-        case Kind::WholeNumber:
-          rows_.setValue(editor.field,
-                         text.trimmed().isEmpty() ? QVariant() : QVariant(editor.typedWhole(text)));
-          break;
         default:
           rows_.setValue(editor.field, text);
         }
@@ -215,7 +187,7 @@ void FieldEditors::showCurrentRow() {
     if (auto* edit = qobject_cast<QLineEdit*>(editor.widget)) {
       const store::Field* field = rows_.findField(editor.field);
       const bool number = field && (field->type == store::ColumnType::Real);
-      edit->setText(number ? shownNumber(value) : store::asText(value));
+      edit->setText(number ? shownNumber(*field, value) : store::asText(value));
       edit->setCursorPosition(0);
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(editor.widget)) {
       area->setPlainText(store::asText(value));

@@ -29,11 +29,8 @@ class FieldEditors : public QObject {
 public:
   FieldEditors(store::RecordSet& rows, QWidget* page);
 
-  enum class Kind { Text, Amount, WholeNumber, ReadOnly };
+  enum class Kind { Text, Amount, ReadOnly };
   QLineEdit* lineEdit(const QString& field, Kind kind);
-  // A box of whole numbers; `typedWhole` turns the typed text into the value written, or
-  // refuses it. An empty box writes no value.
-  QLineEdit* wholeNumberEdit(const QString& field, std::function<int(const QString&)> typedWhole);
   // A drop-down of codes shown by name; `choices` fills it afresh (on refreshChoices()).
   QComboBox* comboBox(const QString& field, std::function<std::vector<store::Choice>()> choices);
   // A text of several lines: Enter starts a new line, Tab moves on.
@@ -59,7 +56,6 @@ private:
     QWidget* widget;
     QString field;
     Kind kind;
-    std::function<int(const QString&)> typedWhole;
   };
   bool write(const Editor& editor);
   // Runs a change of the row; a refusal is shown naming `caption` when one is given.

@@ -44,4 +44,22 @@ bool confirm(QWidget* parent, const QString& text, const QString& title) {
   return box.exec() == QMessageBox::Ok;
 }
 
+UnsavedChoice askAboutUnsavedChanges(QWidget* parent) {
+  if (testAnswers) {
+    testAnswers->shown << unsavedChangesQuestion;
+    return testAnswers->unsaved ? testAnswers->unsaved() : UnsavedChoice::Save;
+  }
+  QMessageBox box(QMessageBox::Question, QString(), unsavedChangesQuestion,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+  case QMessageBox::Save:
+    return UnsavedChoice::Save;
+  case QMessageBox::Discard:
+    return UnsavedChoice::Discard;
+  default:
+    return UnsavedChoice::Stay;
+  }
+}
+
 } // namespace veltra::ui

@@ -1,5 +1,6 @@
 #include "widgets/record_set_model.h"
 
+#include "store/money_columns.h"
 #include "widgets/field_box.h"
 #include "widgets/refused_cell.h"
 #include "widgets/shown_moment.h"
@@ -32,7 +33,9 @@ QString shown(const store::Field& field, const QVariant& value) {
   case store::ColumnType::DateTime:
     return shownMoment(value, field.type);
   case store::ColumnType::Real: {
-    // Whole numbers without decimals; others as they are, to four places.
+    if (store::holdsMoney(field))
+      return store::moneyText(value.toDouble());
+    // Quantities, rates and percentages as they are, to four places.
     const double number = value.toDouble();
     QString text = QString::number(number, 'f', 4);
     while (text.endsWith(QLatin1Char('0')))

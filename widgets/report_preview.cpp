@@ -214,6 +214,10 @@ void ReportPreview::saveAs(const QString& path) {
 ReportPreview* showPreview(const ReportLayout& layout, const ReportData& data, QWidget* parent) {
   auto* preview = new ReportPreview(layout, data, parent);
   preview->setAttribute(Qt::WA_DeleteOnClose);
+  // Opened from a window that stays on top (sales, point of sale), it stays on top too: it
+  // would open behind that window otherwise.
+  if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    preview->setWindowFlag(Qt::WindowStaysOnTopHint);
   if (layout.previewMaximised)
     preview->showMaximized();
   else

@@ -61,6 +61,8 @@ void printDocument(const ReportDocument& document, QPrinter& printer, int curren
   painter.end();
 }
 
+bool hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
 void printOnDefaultPrinter(const ReportDocument& document) {
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
   if (printerInfo.isNull())

@@ -15,4 +15,7 @@ void printDocument(const ReportDocument& document, QPrinter& printer, int curren
 // Prints on the system's default printer without asking; none installed throws ReportError.
 void printOnDefaultPrinter(const ReportDocument& document);
 
+// Whether the system has a default printer to print on.
+bool hasDefaultPrinter();
+
 } // namespace veltra::reports::ui

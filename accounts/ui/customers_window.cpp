@@ -88,7 +88,7 @@ void CustomersWindow::buildDetails() {
   addFieldRow(opening, 0, 0, QStringLiteral("Debit"),
               fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
   addFieldRow(opening, 1, 0, QStringLiteral("Credit"),
-              fields->wholeNumberEdit(QStringLiteral("Start_balance_cr"), typedOpeningCredit));
+              fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::Amount));
   grid->addWidget(openingBalance_, 4, 0, 1, 2);
 
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());

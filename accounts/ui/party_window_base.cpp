@@ -88,12 +88,29 @@ void PartyWindowBase::showEvent(QShowEvent* event) {
 }
 
 void PartyWindowBase::closeEvent(QCloseEvent* event) {
-  // Leaving keeps what was typed: a pending edit is saved first.
-  if (!editors_->commit() || !savePending() || !saveMore()) {
+  if (!settleUnsavedChanges() || !saveMore()) {
     event->ignore();
     return;
   }
   QWidget::closeEvent(event);
+}
+
+bool PartyWindowBase::settleUnsavedChanges() {
+  // What was typed is the user's to keep or drop: a slip of the keyboard is never saved unasked.
+  if (!rows_.isOpen() || !rows_.isEditing())
+    return true;
+  switch (ui::askAboutUnsavedChanges(this)) {
+  case ui::UnsavedChoice::Save:
+    return editors_->commit() && savePending();
+  case ui::UnsavedChoice::Discard:
+    return run([this] {
+      rows_.cancel();
+      editors_->showCurrentRow();
+    });
+  case ui::UnsavedChoice::Stay:
+    break;
+  }
+  return false;
 }
 
 void PartyWindowBase::hideEvent(QHideEvent* event) {

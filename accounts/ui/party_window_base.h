@@ -62,6 +62,9 @@ protected:
   bool run(const std::function<void()>& command);
   // Saves the party row when it is being edited; false when refused.
   bool savePending();
+  // Asks whether the row's changes not saved yet are saved or dropped as the window closes;
+  // false when the user stays, or the save was refused.
+  bool settleUnsavedChanges();
 
 private:
   QWidget* makeListPage(const Setup& setup);

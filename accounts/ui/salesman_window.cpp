@@ -63,8 +63,7 @@ void SalesmanWindow::buildDetails() {
   auto* openingGrid = new QGridLayout(opening);
   addFieldRow(openingGrid, 0, 0, QStringLiteral("Debit"),
               fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
-  QLineEdit* credit =
-      fields->wholeNumberEdit(QStringLiteral("Start_balance_cr"), typedOpeningCredit);
+  QLineEdit* credit = fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::Amount);
   addFieldRow(openingGrid, 1, 0, QStringLiteral("Credit"), credit);
   fields->setNextAfter(credit, saveButton());
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());

@@ -74,7 +74,7 @@ void SuppliersWindow::buildDetails() {
   addFieldRow(opening, 0, 0, QStringLiteral("Debit"),
               fields->lineEdit(QStringLiteral("Start_balance_dr"), Kind::Amount));
   addFieldRow(opening, 1, 0, QStringLiteral("Credit"),
-              fields->wholeNumberEdit(QStringLiteral("Start_balance_cr"), typedOpeningCredit));
+              fields->lineEdit(QStringLiteral("Start_balance_cr"), Kind::Amount));
   auto* transaction = new QGroupBox(QStringLiteral("Transaction"), detailsPage());
   auto* running = new QGridLayout(transaction);
   addFieldRow(running, 0, 0, QStringLiteral("Debit"),

@@ -6,6 +6,7 @@
 #include "cash/cash_receipt.h"
 #include "cash/cash_receipt_report.h"
 #include "cash/ui/cash_journals_panel.h"
+#include "store/money_columns.h"
 #include "widgets/field_box.h"
 #include "widgets/guarded_command.h"
 #include "widgets/messages.h"
@@ -233,7 +234,7 @@ void PaymentsEntryWindow::transactionToClicked(int choice) {
   // The party chosen before belongs to another choice, or is chosen again now.
   partyId_ = 0;
   partyName_->clear();
-  balance_->setText(QStringLiteral("0"));
+  balance_->setText(store::moneyText(0));
   proposeDescription();
   const Picker picker = pickerOf(party);
   auto* window =
@@ -251,13 +252,13 @@ void PaymentsEntryWindow::partyChosen(CashParty party, const store::RecordSet& c
   case CashParty::Customer:
     partyId_ = chosen.integer(u"Costumer_id");
     partyName_->setText(chosen.text(u"Costumer_name"));
-    balance_->setText(QString::number(chosen.number(u"balance"), 'f', 0));
+    balance_->setText(store::moneyText(chosen.number(u"balance")));
     paymentType_->button(int(CashDirection::Receive))->setChecked(true);
     break;
   case CashParty::Supplier:
     partyId_ = chosen.integer(u"Suplier_id");
     partyName_->setText(chosen.text(u"Suplier_name"));
-    balance_->setText(QString::number(chosen.number(u"balance"), 'f', 0));
+    balance_->setText(store::moneyText(chosen.number(u"balance")));
     paymentType_->button(int(CashDirection::Paid))->setChecked(true);
     break;
   case CashParty::Salesman:
@@ -302,7 +303,7 @@ void PaymentsEntryWindow::cashAccountChosen() {
 }
 
 void PaymentsEntryWindow::showRowBalance(CashJournal journal, double balance) {
-  balance_->setText(shortestAmount(balance));
+  balance_->setText(store::moneyText(balance));
   if (journal == CashJournal::CounterCash)
     cashAccount_->button(int(CashJournal::CounterCash))->setChecked(true);
 }
@@ -342,7 +343,7 @@ void PaymentsEntryWindow::save() {
       return;
     refNo_->setText(saved->refNo);
     if (saved->partyBalance)
-      balance_->setText(shortestAmount(*saved->partyBalance));
+      balance_->setText(store::moneyText(*saved->partyBalance));
     // An adjustment writes no journal row: there is no receipt to print.
     if (saved->journalRow && veltra::ui::confirm(this, cashTexts::askPrint))
       printReceipt(*typed.journal, *saved->journalRow);
@@ -390,7 +391,7 @@ void PaymentsEntryWindow::reset() {
   description_->clear();
   amount_->clear();
   refNo_->setText(QStringLiteral("0"));
-  balance_->setText(QStringLiteral("0"));
+  balance_->setText(store::moneyText(0));
   foreignAmount_->setText(QStringLiteral("0"));
   adjustment_->setChecked(false);
 }

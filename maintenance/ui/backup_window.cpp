@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,13 +21,20 @@ namespace veltra::store {
 
 namespace {
 
-// What a backup could not do, folder by folder; empty when every copy was made.
-QString failuresOf(const std::vector<BackupCopy>& copies) {
-  QStringList lines;
-  for (const BackupCopy& copy : copies)
+// What a backup could not do, folder by folder, then where each copy was written and how big
+// it is: the user sees the backup happened, and where to find it.
+QString reportOf(const std::vector<BackupCopy>& copies) {
+  QStringList failed;
+  QStringList written;
+  for (const BackupCopy& copy : copies) {
     if (!copy.failure.isEmpty())
-      lines << QStringLiteral("%1 (%2): %3").arg(copy.folder, copy.file, copy.failure);
-  return lines.join(QLatin1Char('\n'));
+      failed << QStringLiteral("%1 (%2): %3").arg(copy.folder, copy.file, copy.failure);
+    else
+      written << messages::backupWritten.arg(
+          QDir::toNativeSeparators(copy.file),
+          QLocale::c().formattedDataSize(QFileInfo(copy.file).size()));
+  }
+  return (failed + written).join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -78,7 +88,10 @@ BackupWindow::BackupWindow(DataModule& sdata, QWidget* parent) : QDialog(parent)
 void BackupWindow::showEvent(QShowEvent* event) {
   try {
     const BackupFolders stored = readBackupFolders(sdata_.markitingAdo());
-    boxes_[0]->setText(stored.local);
+    // The data folder's "Backup", which the sign-in makes, until the user chooses another.
+    boxes_[0]->setText(stored.local.isEmpty()
+                           ? QDir(sdata_.dataFolder()).filePath(QStringLiteral("Backup"))
+                           : stored.local);
     boxes_[1]->setText(stored.flash);
     boxes_[2]->setText(stored.cloud);
   } catch (const Error& error) {
@@ -113,10 +126,7 @@ void BackupWindow::backUp() {
   }
   saveFolders();
   try {
-    if (const QString failures =
-            failuresOf(backUpMainDatabase(sdata_, chosen, QDate::currentDate()));
-        !failures.isEmpty())
-      ui::showMessage(this, failures);
+    ui::showMessage(this, reportOf(backUpMainDatabase(sdata_, chosen, QDate::currentDate())));
   } catch (const Error& error) {
     ui::showMessage(this, error.message());
   }

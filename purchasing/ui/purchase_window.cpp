@@ -149,11 +149,21 @@ void PurchaseWindow::buildGrid() {
   grid_->setItemDelegateForColumn(0, new RowNumberDelegate(grid_));
   grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   grid_->horizontalHeader()->setStretchLastSection(false);
-  // A clicked line's item becomes the current item, shown in the item information.
-  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    const int item = lineModel_->value(index.row(), QStringLiteral("Sub_Catagory_id")).toInt();
-    guarded([&] { findItemByCode(session_, QString::number(item)); });
-  });
+  connect(&lines_, &store::RecordSet::currentChanged, this, &PurchaseWindow::showLineItem);
+  connect(&lines_, &store::RecordSet::rowsReset, this, &PurchaseWindow::showLineItem);
+}
+
+// The current line's item, however the line became current (keys, a click, a new line, another
+// invoice), is the current item of the item list, shown in the item information.
+void PurchaseWindow::showLineItem() {
+  if (!lines_.isOpen() || lines_.isEmpty())
+    return;
+  const int item = lines_.integer(u"Sub_Catagory_id");
+  const store::RecordSet& items = session_.sdata().items();
+  if (item == 0 || items.isEditing() ||
+      (items.isOpen() && !items.isEmpty() && items.integer(u"Sub_Catagory_id") == item))
+    return;
+  guarded([&] { findItemByCode(session_, QString::number(item)); });
 }
 
 QWidget* PurchaseWindow::buildItemInformation() {

@@ -87,6 +87,7 @@ private:
   void findReference();
   void refreshDisplay();
   void showQuantity();
+  void showLineItem();
   bool openInvoice() const;
   // Runs a command, showing a refusal or a database error instead of letting it escape.
   template <typename F> void guarded(F&& command);

@@ -3,7 +3,7 @@
 #include "sales/sales_record_sets.h"
 #include "sales/sales_rules.h"
 #include "sales/ui/pos_texts.h"
-#include "store/money.h"
+#include "store/money_columns.h"
 #include "widgets/bound_field.h"
 #include "widgets/field_box.h"
 #include "widgets/floating_panel.h"
@@ -13,14 +13,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace veltra::sales::ui {
-
-QString amountText(double amount) {
-  return QString::number(double(store::cents(amount)) / 100, 'f', 2)
-      .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
 
 PosPaymentGroup::PosPaymentGroup(shell::Session& session, QWidget* parent)
     : QGroupBox(parent), session_(session) {
@@ -68,17 +62,17 @@ PosPaymentGroup::PosPaymentGroup(shell::Session& session, QWidget* parent)
 }
 
 void PosPaymentGroup::zeroAmounts() {
-  due_->setText(QStringLiteral("0"));
-  cash_->setText(QStringLiteral("0"));
-  change_->setText(QStringLiteral("0"));
+  due_->setText(store::moneyText(0));
+  cash_->setText(store::moneyText(0));
+  change_->setText(store::moneyText(0));
 }
 
 double PosPaymentGroup::due() const { return amountDue(salesHeaders(session_.sdata())); }
 
 void PosPaymentGroup::open() {
-  due_->setText(amountText(due()));
-  cash_->setText(amountText(due()));
-  change_->setText(QStringLiteral("0"));
+  due_->setText(store::moneyText(due()));
+  cash_->setText(store::moneyText(due()));
+  change_->setText(store::moneyText(0));
   veltra::ui::showInMiddle(this, 360);
   cash_->setFocus();
   cash_->selectAll();
@@ -88,8 +82,8 @@ void PosPaymentGroup::showChange() {
   if (cash_->text().isEmpty())
     cash_->setText(QStringLiteral("0"));
   const double tendered = veltra::ui::typedNumber(cash_->text()).value_or(0);
-  due_->setText(amountText(due()));
-  change_->setText(amountText(tendered - due()));
+  due_->setText(store::moneyText(due()));
+  change_->setText(store::moneyText(tendered - due()));
 }
 
 bool PosPaymentGroup::eventFilter(QObject* watched, QEvent* event) {

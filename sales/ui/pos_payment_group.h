@@ -49,8 +49,4 @@ private:
   QPushButton* save_ = nullptr;
 };
 
-// An amount as the payment group shows it, to the cent and without trailing zeros: "80",
-// "12.5".
-QString amountText(double amount);
-
 } // namespace veltra::sales::ui

@@ -3,7 +3,10 @@
 #include "reports/report_filler.h"
 #include "sales/invoice_print.h"
 #include "sales/sales_record_sets.h"
+#include "sales/ui/pos_texts.h"
 #include "session/main_window_settings.h"
+#include "widgets/messages.h"
+#include "widgets/report_preview.h"
 #include "widgets/report_printing.h"
 
 namespace veltra::sales::ui {
@@ -26,31 +29,46 @@ private:
   store::Connection& company_;
 };
 
-void printOnDefault(shell::Session& session, InvoiceLayout layout, const QString& posLabel) {
+InvoiceReport saleReport(shell::Session& session, InvoiceLayout layout, const QString& posLabel) {
   store::DataModule& sdata = session.sdata();
-  const InvoiceReport report =
-      invoiceReport(sdata, salesHeaders(sdata).integer(u"Sales_Main_Id"), layout, posLabel);
+  return invoiceReport(sdata, salesHeaders(sdata).integer(u"Sales_Main_Id"), layout, posLabel);
+}
+
+void printOnDefault(shell::Session& session, InvoiceLayout layout, const QString& posLabel) {
+  const InvoiceReport report = saleReport(session, layout, posLabel);
   reports::ui::printOnDefaultPrinter(reports::fillReport(report.layout, report.data));
+}
+
+QString tillOf(store::DataModule& sdata) {
+  const store::QueryResult& settings = sdata.companyRow();
+  return settings.isEmpty() ? QString() : settings.value(0, u"POSName").toString();
 }
 
 } // namespace
 
-void printSale(shell::Session& session, InvoiceLayout layout) {
+void printSale(QWidget* parent, shell::Session& session, InvoiceLayout layout) {
   store::DataModule& sdata = session.sdata();
+  const QString till = layout == InvoiceLayout::Receipt ? tillOf(sdata) : QString();
+  // A till without a printer still shows the customer the receipt, as the invoice screen can.
+  if (!reports::ui::hasDefaultPrinter()) {
+    if (veltra::ui::confirm(parent, pos_texts::noPrinterShowReceipt)) {
+      const InvoiceReport report = saleReport(session, layout, till);
+      reports::ui::showPreview(report.layout, report.data, parent);
+    }
+    return;
+  }
   store::Connection& company = sdata.companyAdo();
   if (layout != InvoiceLayout::Receipt) {
     shell::switchPrinterMode(company, PrinterMode::Normal);
     printOnDefault(session, layout, {});
     return;
   }
-  const store::QueryResult& settings = sdata.companyRow();
-  const QString till = settings.isEmpty() ? QString() : settings.value(0, u"POSName").toString();
   const ReceiptPrinterSelected receiptPrinter(company);
   printOnDefault(session, layout, till);
 }
 
-void printReceiptAfterPosting(shell::Session& session) {
-  printSale(session, pointOfSaleLayout(session.sdata()));
+void printReceiptAfterPosting(QWidget* parent, shell::Session& session) {
+  printSale(parent, session, pointOfSaleLayout(session.sdata()));
 }
 
 } // namespace veltra::sales::ui

@@ -49,6 +49,8 @@ inline const QString itemNotFoundByCode = QStringLiteral("Item Not Found");
 inline const QString itemNotFoundByBarcode = QStringLiteral("Item not found");
 inline const QString invoiceNotFound = QStringLiteral("Invoice Not Found");
 inline const QString printInvoice = QStringLiteral("Print Invoice ");
+inline const QString noPrinterShowReceipt =
+    QStringLiteral("No default printer is installed. Show the receipt on the screen?");
 inline const QString confirmDeleteOne = QStringLiteral("Are you sure to Delete ");
 inline const QString confirmDeleteAll = QStringLiteral("Are you sure to Delete all items ");
 inline const QString deleteTitle = QStringLiteral("Delete");

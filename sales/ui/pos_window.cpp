@@ -15,6 +15,7 @@
 #include "sales/ui/quick_item_tiles.h"
 #include "sales/ui/touch_keyboard.h"
 #include "session/rights.h"
+#include "store/money_columns.h"
 #include "store/opened_set.h"
 #include "widgets/bound_field.h"
 #include "widgets/field_box.h"
@@ -267,7 +268,7 @@ void PosWindow::saveAndPrint() {
   if (!guarded([this, &posted] { posted = postPointOfSaleSale(session_); }))
     return; // refused: the payment group stays for the cashier to mend
   if (posted && veltra::ui::confirm(this, pos_texts::printInvoice))
-    guarded([this] { printReceiptAfterPosting(session_); }); // the sale stays posted
+    guarded([this] { printReceiptAfterPosting(this, session_); }); // the sale stays posted
   payment_->hide();
   guarded([this] {
     entry_->reset();
@@ -280,7 +281,7 @@ void PosWindow::saveAndPrint() {
 void PosWindow::printReceipt() {
   if (!invoiceIsSaved(session_))
     return;
-  guarded([this] { printSale(session_, InvoiceLayout::Receipt); });
+  guarded([this] { printSale(this, session_, InvoiceLayout::Receipt); });
 }
 
 void PosWindow::deleteOneLine() {
@@ -504,7 +505,7 @@ void PosWindow::refreshDisplay() {
   invoiceNumber_->setText(any ? QString::number(headers_.integer(u"Sales_Main_Id")) : QString());
   date_->setText(any ? headers_.value(u"Date").toDate().toString(QStringLiteral("dd/MM/yyyy"))
                      : QString());
-  netAmount_->setText(amountText(any ? amountDue(headers_) : 0)); // what the customer pays
+  netAmount_->setText(store::moneyText(any ? amountDue(headers_) : 0)); // what the customer pays
   state_->setText(saved ? pos_texts::closed : pos_texts::open);
   state_->setStyleSheet(saved ? QStringLiteral("background: red;")
                               : QStringLiteral("background: lime;"));

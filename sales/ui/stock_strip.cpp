@@ -2,6 +2,7 @@
 
 #include "sales/invoice_entry.h"
 #include "sales/sales_record_sets.h"
+#include "store/money_columns.h"
 #include "widgets/bound_field.h"
 
 #include <QHBoxLayout>
@@ -40,8 +41,8 @@ StockStrip::StockStrip(shell::Session& session, QWidget* parent)
 void StockStrip::showItem() {
   store::RecordSet& item = session_.sdata().items();
   const bool hasItem = item.isOpen() && !item.isEmpty();
-  salePrice_->setText(hasItem ? QString::number(item.number(u"Sales_Price")) : QString());
-  costPrice_->setText(hasItem ? QString::number(item.number(u"Unit_Prince")) : QString());
+  salePrice_->setText(hasItem ? store::moneyText(item.number(u"Sales_Price")) : QString());
+  costPrice_->setText(hasItem ? store::moneyText(item.number(u"Unit_Prince")) : QString());
   mainQty_->setText(hasItem ? QString::number(item.number(u"Qty")) : QString());
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/party_totals.h"
 #include "session/main_window_settings.h"
 #include "shell/ui/about_dialog.h"
+#include "shell/ui/menu_mnemonics.h"
 #include "shell/ui/picture_background.h"
 #include "store/errors.h"
 #include "widgets/messages.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -25,9 +27,7 @@ namespace {
 QString pathKey(const QStringList& menuPath) { return menuPath.join(QLatin1Char('\n')); }
 
 // Captions are plain text: a literal '&' must not become an accelerator.
-QString actionText(const QString& caption) {
-  return QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
+QString actionText(const QString& caption) { return withMnemonic(caption, -1); }
 
 ui::WindowRegistry::Mode registryMode(WindowMode mode) {
   return mode == WindowMode::Modal ? ui::WindowRegistry::Mode::Modal
@@ -112,6 +112,14 @@ void MainWindow::buildMenus() {
   for (const QStringList& hidden : menuItemsHiddenAtStart())
     if (QAction* item = action(hidden))
       item->setVisible(false);
+  giveMnemonics(menuBar()->actions());
+  // F10 opens the menu bar on its first menu, as on every desktop.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (menuBar()->isEnabled() && !menus.isEmpty())
+      menuBar()->setActiveAction(menus.first());
+  });
 }
 
 void MainWindow::buildToolBars() {

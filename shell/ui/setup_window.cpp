@@ -113,12 +113,19 @@ QWidget* SetupWindow::buildSwitchesGroup() {
   accounts::addFieldRow(
       grid, row++, 0, texts::salesInvoiceType,
       addChoiceBox(*editors_, QStringLiteral("SalesInvoiceType"), texts::invoiceTypes));
+  // The WhatsApp switch has a caption of its own: a placeholder would go once it holds a value.
   QLineEdit* whatsApp = editors_->lineEdit(QStringLiteral("smssystem"), Kind::Amount);
-  whatsApp->setPlaceholderText(texts::whatsAppSwitch);
   whatsApp->setToolTip(texts::whatsAppSwitchHint);
   whatsApp->setMaximumWidth(60);
+  auto* whatsAppSwitch = new QWidget(group);
+  auto* whatsAppRow = new QHBoxLayout(whatsAppSwitch);
+  whatsAppRow->setContentsMargins(0, 0, 0, 0);
+  auto* whatsAppCaption = new QLabel(texts::whatsAppSwitch, whatsAppSwitch);
+  whatsAppCaption->setBuddy(whatsApp);
+  whatsAppRow->addWidget(whatsAppCaption);
+  whatsAppRow->addWidget(whatsApp);
   accounts::addFieldRow(grid, row++, 0, texts::computerId,
-                        editors_->lineEdit(QStringLiteral("POSID"), Kind::Amount), whatsApp);
+                        editors_->lineEdit(QStringLiteral("POSID"), Kind::Amount), whatsAppSwitch);
   // The till's number printed on its receipts.
   accounts::addFieldRow(grid, row++, 0, texts::tillNumber,
                         editors_->lineEdit(QStringLiteral("POSName"), Kind::Amount));

@@ -71,7 +71,8 @@ UsersWindow::UsersWindow(Session& session, QWidget* parent)
   layout->addWidget(makeRightsPanel(), 0, 1);
   layout->addLayout(addRow, 1, 0);
   layout->addWidget(makeSalesmanRow(), 1, 1);
-  layout->addLayout(exitRow, 2, 0, 1, 2);
+  layout->addWidget(makeCopyRightsRow(), 2, 1);
+  layout->addLayout(exitRow, 3, 0, 1, 2);
   layout->setColumnStretch(1, 1);
 
   store::RecordSet& users = session_.users();
@@ -101,6 +102,7 @@ QWidget* UsersWindow::makeRightsPanel() {
         boxes->addStretch(1);
       group = new QGroupBox(groupName, panel);
       boxes = new QVBoxLayout(group);
+      boxes->addLayout(makeGroupButtons(groupName, group));
       groups->addWidget(group, groupCount / kGroupColumns, groupCount % kGroupColumns);
       ++groupCount;
     }
@@ -117,6 +119,53 @@ QWidget* UsersWindow::makeRightsPanel() {
   if (boxes)
     boxes->addStretch(1);
   return panel;
+}
+
+// "All" and "None" tick or clear a whole group at once, instead of box by box.
+QHBoxLayout* UsersWindow::makeGroupButtons(const QString& groupName, QWidget* group) {
+  auto* row = new QHBoxLayout;
+  for (const bool granted : {true, false}) {
+    auto* button = new QPushButton(granted ? QStringLiteral("All") : QStringLiteral("None"), group);
+    button->setObjectName((granted ? QStringLiteral("all ") : QStringLiteral("none ")) + groupName);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, groupName, granted] {
+      run([&] { setGroupRights(session_, groupName, granted); });
+      showCurrentUser();
+    });
+    row->addWidget(button);
+    groupButtons_.push_back(button);
+  }
+  row->addStretch(1);
+  return row;
+}
+
+// Another user's rights given to the chosen one in one step: a new clerk like the old.
+QWidget* UsersWindow::makeCopyRightsRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  rightsSource_ = new QComboBox(row);
+  rightsSource_->setObjectName(QStringLiteral("rightsSource"));
+  rightsSource_->setMinimumContentsLength(20);
+  auto* caption = new QLabel(QStringLiteral("Rights of"), row);
+  caption->setBuddy(rightsSource_);
+  auto* copy = new QPushButton(QStringLiteral("Copy Rights"), row);
+  copy->setObjectName(QStringLiteral("copyRights"));
+  copy->setAutoDefault(false);
+  connect(copy, &QPushButton::clicked, this, &UsersWindow::copyChosenRights);
+  layout->addWidget(caption);
+  layout->addWidget(rightsSource_, 1);
+  layout->addWidget(copy);
+  groupButtons_.push_back(copy);
+  return row;
+}
+
+void UsersWindow::copyChosenRights() {
+  const int index = rightsSource_->currentIndex();
+  if (index < 0)
+    return;
+  run([&] { copyRights(session_, rightsSource_->itemData(index).toInt()); });
+  showCurrentUser();
 }
 
 QWidget* UsersWindow::makeSalesmanRow() {
@@ -170,6 +219,7 @@ void UsersWindow::refresh() {
 
 void UsersWindow::fillGrid() {
   const std::vector<UserEntry> users = userList(session_);
+  fillRightsSources(users);
   const QSignalBlocker blocker(grid_);
   grid_->setRowCount(int(users.size()));
   for (int row = 0; row < int(users.size()); ++row) {
@@ -178,6 +228,15 @@ void UsersWindow::fillGrid() {
     grid_->setItem(row, 0, code);
     grid_->setItem(row, 1, new QTableWidgetItem(users[size_t(row)].name));
   }
+}
+
+void UsersWindow::fillRightsSources(const std::vector<UserEntry>& users) {
+  const QSignalBlocker blocker(rightsSource_);
+  const QVariant chosen = rightsSource_->currentData();
+  rightsSource_->clear();
+  for (const UserEntry& user : users)
+    rightsSource_->addItem(user.name, user.id);
+  rightsSource_->setCurrentIndex(chosen.isValid() ? rightsSource_->findData(chosen) : -1);
 }
 
 void UsersWindow::fillSalesmen() {
@@ -220,6 +279,8 @@ void UsersWindow::showCurrentUser() {
   salesman_->setCurrentIndex(salesmanId.isNull() ? -1 : salesman_->findData(salesmanId.toInt()));
   salesman_->setEnabled(hasRow);
   removeSalesman_->setEnabled(hasRow);
+  for (QPushButton* button : groupButtons_)
+    button->setEnabled(hasRow);
 }
 
 int UsersWindow::gridRowOf(const QVariant& userId) const {

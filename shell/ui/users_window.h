@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/session.h"
+#include "session/users.h"
 
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -31,9 +33,13 @@ protected:
 private:
   QWidget* makeRightsPanel();
   QWidget* makeSalesmanRow();
+  QHBoxLayout* makeGroupButtons(const QString& groupName, QWidget* group);
+  QWidget* makeCopyRightsRow();
   void refresh();
   void fillGrid();
   void fillSalesmen();
+  void fillRightsSources(const std::vector<UserEntry>& users);
+  void copyChosenRights();
   void showCurrentUser();
   int gridRowOf(const QVariant& userId) const;
   void moveToGridRow(int row);
@@ -48,6 +54,8 @@ private:
   QLineEdit* newUserName_;
   QComboBox* salesman_ = nullptr;
   QPushButton* removeSalesman_ = nullptr;
+  QComboBox* rightsSource_ = nullptr;      // the user whose rights "Copy Rights" gives
+  std::vector<QPushButton*> groupButtons_; // "All", "None" and "Copy Rights": a user is needed
   std::vector<QCheckBox*> rightBoxes_; // in the order of shell::rightBoxes()
 };
 

@@ -42,7 +42,10 @@ CreateItemWindow::CreateItemWindow(shell::Session& session, veltra::ui::WindowRe
   layout->setColumnStretch(1, 1);
   layout->setColumnStretch(2, 1);
 
-  connect(create, &QPushButton::clicked, this, [this] { this->create(); });
+  connect(create, &QPushButton::clicked, this, [this] {
+    if (this->create())
+      sayCategoryTaken();
+  });
   connect(createExit, &QPushButton::clicked, this, &CreateItemWindow::createAndSave);
   connect(createContinue, &QPushButton::clicked, this, &CreateItemWindow::createAndContinue);
   connect(exit, &QPushButton::clicked, this, &QWidget::close);
@@ -95,7 +98,15 @@ void CreateItemWindow::createAndSave() {
     if (!details->save())
       return;
   }
+  sayCategoryTaken();
   close();
+}
+
+// "Creat" and "Creat && Exit" show no category: the user learns which one the item took.
+void CreateItemWindow::sayCategoryTaken() {
+  const QString category = session_.sdata().items().text(u"Main_Catagory_Name").trimmed();
+  if (!category.isEmpty())
+    veltra::ui::showMessage(this, messages::categoryTaken.arg(category));
 }
 
 void CreateItemWindow::createAndContinue() {

@@ -27,6 +27,7 @@ protected:
 private:
   // "Creat"; false when nothing was created.
   bool create();
+  void sayCategoryTaken();
   void createAndSave();
   void createAndContinue();
 

@@ -30,7 +30,7 @@ constexpr ColumnDefinition kPurchaseTransectionColumns[] = {
     integer("Suplier_id"),
     dateTime("Date"),
     text("Description", 150),
-    integer("Refno"),
+    text("Refno", 50), // the supplier's invoice number, as printed
     real("DR"),
     real("CR"),
     text("Remarks", 50),

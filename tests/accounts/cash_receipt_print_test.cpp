@@ -50,8 +50,9 @@ TEST_F(CashReceiptPrintTest, TheA5ReceiptShowsTheRowTheBalancesAndTheAmountInWor
   for (const char* expected :
        {"Noor Traders", "0300-1234567", "Main Bazaar",
         "Payment Receiv/Paid : Payment Recived Receipt", "Date: 05/03/2024", "Ref No: 1042",
-        "Account: Ali's \"Corner\" Shop", "Description Recive from Ali", "Amount 1250.5",
-        "Amount in Words ONE THOUSAND,TWO HUNDRED FIFTY .50", "Old Balance 3000", "Balance 1749.5"})
+        "Account: Ali's \"Corner\" Shop", "Description Recive from Ali", "Amount 1250.50",
+        "Amount in Words ONE THOUSAND,TWO HUNDRED FIFTY .50", "Old Balance 3000.00",
+        "Balance 1749.50"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                              << lines.join(u'\n').toStdString();
   EXPECT_EQ(lines.count(QStringLiteral("Name:__________________ Name:__________________")), 1)
@@ -60,7 +61,8 @@ TEST_F(CashReceiptPrintTest, TheA5ReceiptShowsTheRowTheBalancesAndTheAmountInWor
 
 TEST_F(CashReceiptPrintTest, TheThermalReceiptHasNoWordsAndThreeSignatureLines) {
   const QStringList lines = printed(1);
-  for (const char* expected : {"Payment Receiv/Paid :", "Payment Recived Receipt", "Amount 1250.5"})
+  for (const char* expected :
+       {"Payment Receiv/Paid :", "Payment Recived Receipt", "Amount 1250.50"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                              << lines.join(u'\n').toStdString();
   EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Amount in Words")));

@@ -85,7 +85,7 @@ TEST_P(CustomerBalancesTest, TheBalanceReportListsEveryCustomerOfTheChoiceWithRe
                             QStringLiteral("All Salesman"));
   const QStringList lines = reports::fillReport(all.layout, all.data).pages.at(0).lines();
   for (const char* line : {"Customers Balances", "All Area", "All Salesman",
-                           "Customer Name WhatsApp No Address Balance", "Ali 50.50", "Badr .00",
+                           "Customer Name WhatsApp No Address Balance", "Ali 50.50", "Badr 0.00",
                            "Chen 30.25", "Dina -12.00", "Total 68.75", "Page 1"})
     EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n"
                                                            << lines.join(u'\n').toStdString();

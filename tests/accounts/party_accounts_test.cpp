@@ -11,12 +11,11 @@ namespace {
 TEST(TypedAmounts, NumbersAreTakenAndAnythingElseIsRefused) {
   EXPECT_EQ(typedAmount(QString()), 0);
   EXPECT_EQ(typedAmount(QStringLiteral(" -12.5 ")), -12.5);
-  EXPECT_EQ(typedOpeningCredit(QStringLiteral("12.75")), 12);
-  EXPECT_EQ(typedOpeningCredit(QStringLiteral("-7.9")), -7);
-  EXPECT_EQ(typedOpeningCredit(QStringLiteral("+40")), 40);
-  for (const char* bad : {"abc", "12a", "1e999", "99999999999"}) {
+  EXPECT_EQ(typedAmount(QStringLiteral("12.75")), 12.75);
+  EXPECT_EQ(typedAmount(QStringLiteral("+40")), 40);
+  for (const char* bad : {"abc", "12a", "1e999"}) {
     try {
-      typedOpeningCredit(QString::fromLatin1(bad));
+      typedAmount(QString::fromLatin1(bad));
       ADD_FAILURE() << bad << " was taken";
     } catch (const store::Refusal& refusal) {
       EXPECT_EQ(refusal.message(), messages::notANumber.arg(QString::fromLatin1(bad)));

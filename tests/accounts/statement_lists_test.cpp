@@ -80,27 +80,27 @@ TEST_P(StatementListsTest, EachTypeListsItsCustomersWithTheirTotals) {
       // Without a period: opening amounts, stored totals, days since the last payment (60 on
       // 31/3 is 10 days before 10/4) and since the last invoice.
       {{L::All, byLedger, 0, {}, march},
-       {"All Customers", "1 Ali .00 100.00 609.50 540.00 30.50 0300-555 North Imran 10 40",
-        "4 Dina .00 .00 12.00 .00 -12.00 0300-555 South Zia 9",
-        "Total .00 100.00 621.50 540.00 18.50"},
+       {"All Customers", "1 Ali 0.00 100.00 609.50 540.00 30.50 0300-555 North Imran 10 40",
+        "4 Dina 0.00 0.00 12.00 0.00 -12.00 0300-555 South Zia 9",
+        "Total 0.00 100.00 621.50 540.00 18.50"},
        {"Chen", "Badr"}},
       {{L::ByArea, byLedger, 2, QStringLiteral("South"), march},
-       {"Area: South", "3 Chen .00 .00 .00 .50 .50 0300-555 South Imran 36"},
+       {"Area: South", "3 Chen 0.00 0.00 0.00 0.50 0.50 0300-555 South Imran 36"},
        {"Ali", "Badr"}},
       {{L::BySalesman, byLedger, 1, QStringLiteral("Imran"), march},
-       {"Salesman: Imran", "Total .00 100.00 609.50 540.50 31.00"},
+       {"Salesman: Imran", "Total 0.00 100.00 609.50 540.50 31.00"},
        {"Dina", "Badr"}},
       // Due date: the customers due within the period, the due date in place of the days.
       {{L::All, DateBasis::DueDate, 0, {}, march},
-       {"Due Date", "4 Dina .00 .00 12.00 .00 -12.00 0300-555 South Zia 31/03/2026 "},
+       {"Due Date", "4 Dina 0.00 0.00 12.00 0.00 -12.00 0300-555 South Zia 31/03/2026 "},
        {"Chen"}},
       // With a period: sums before it join the opening amounts, whole numbers only.
       {{L::AllPeriod, byLedger, 0, {}, march},
-       {"From 01/03/2026 To 31/03/2026", "1 Ali 550 600 60 40 31", "4 Dina",
-        "Total 550 600 60 41 31"},
+       {"From 01/03/2026 To 31/03/2026", "1 Ali 549.50 600.00 60.00 40.00 30.50", "4 Dina",
+        "Total 549.50 600.00 60.00 40.50 31.00"},
        {"Badr"}},
       {{L::ByAreaPeriod, byLedger, 1, QStringLiteral("North"), march},
-       {"1 Ali 550 600 60 40 31", "2 Badr"},
+       {"1 Ali 549.50 600.00 60.00 40.00 30.50", "2 Badr"},
        {"Chen"}},
       // The collection sheet: balances of the area with an empty payment column.
       {{L::RecoveryForm, byLedger, 1, QStringLiteral("North"), march},
@@ -127,7 +127,7 @@ TEST_P(StatementListsTest, SupplierTotalsListTheBalancesAboveACent) {
   const QString text =
       reports::fillReport(report.layout, report.data).pages.at(0).lines().join(u'\n').simplified();
   EXPECT_TRUE(text.contains(QStringLiteral("Suppliers Transaction Total"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("1 Rafiq .00 300.00 .00 .00 300.00")))
+  EXPECT_TRUE(text.contains(QStringLiteral("1 Rafiq 0.00 300.00 0.00 0.00 300.00")))
       << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Settled"))) << text.toStdString();
 }

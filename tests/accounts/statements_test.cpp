@@ -76,10 +76,10 @@ TEST_P(StatementsTest, TheCustomerStatementRunsFromTheOpeningBalanceThroughBothE
                         "Customer Ali's \"Corner\" Shop Mobile # 0300-555", "Main Bazaar",
                         "01/03/2026 - 31/03/2026 Balance 800.00",
                         "Date Description Ref No Debit Credit Balance",
-                        "01/03/2026 Sales Invoice - Ref No8 8 200 1,250.5 1,850.50",
-                        "15/03/2026 Recive to A/c User Cash 4 300 1,550.50",
-                        "31/03/2026 Sales Invoice - Ref No9 9 49.5 1,600.00",
-                        "Total 500.00 1,300.00 1,600", "Page 1 / 1"});
+                        "01/03/2026 Sales Invoice - Ref No8 8 200.00 1,250.50 1,850.50",
+                        "15/03/2026 Recive to A/c User Cash 4 300.00 0.00 1,550.50",
+                        "31/03/2026 Sales Invoice - Ref No9 9 0.00 49.50 1,600.00",
+                        "Total 500.00 1,300.00 1,600.00", "Page 1 / 1"});
   EXPECT_FALSE(joined(printed).contains(QStringLiteral("Ref No10")));
   EXPECT_FALSE(joined(printed).contains(QStringLiteral("Supplier Account Balance")));
 }
@@ -94,7 +94,7 @@ TEST_P(StatementsTest, OnlyTheA4StatementOfALinkedCustomerShowsTheSupplierAndNet
 
   const QStringList a4 = lines(customerStatementReport(shop.sdata(), linked, march, false));
   expectLines(a4, {"Supplier Account Balance -300.00", "Net Balance 700.00",
-                   "01/03/2026 - 31/03/2026 Balance 1,000.00", "Total .00 .00 1,000"});
+                   "01/03/2026 - 31/03/2026 Balance 1,000.00", "Total 0.00 0.00 1,000.00"});
   const LinkedSupplierBalance balance =
       linkedSupplierBalance(shop.main(), linked, supplier, march.to);
   EXPECT_DOUBLE_EQ(balance.supplier, -300);
@@ -121,18 +121,33 @@ TEST_P(StatementsTest, TheSupplierStatementReadsLocalOrForeignAmounts) {
   expectLines(local,
               {"Supplier Transaction", "Supplier Gulf Imports", "From 01/03/2026 To 31/03/2026",
                "Local Currency Balance 1,050.00", "Date Description Ref No Debit Crited Balance",
-               "31/03/2026 Purchase Invoice Ref No 2 2 400 650.00", "Total 400.00 .00 650"});
+               "31/03/2026 Purchase Invoice Ref No 2 2 400.00 0.00 650.00",
+               "Total 400.00 0.00 650.00"});
   const QStringList foreign =
       lines(supplierStatementReport(shop.sdata(), supplier, march, StatementCurrency::Foreign));
-  expectLines(foreign, {"Forgen Currency Balance 10.00",
-                        "31/03/2026 Purchase Invoice Ref No 2 2 4 6.00", "Total 4.00 .00 6"});
+  expectLines(foreign,
+              {"Forgen Currency Balance 10.00",
+               "31/03/2026 Purchase Invoice Ref No 2 2 4.00 0.00 6.00", "Total 4.00 0.00 6.00"});
 }
 
 TEST_P(StatementsTest, APartyWithoutRowsGetsItsOpeningBalanceOnly) {
   const int quiet = shop.addStatementCustomer(QStringLiteral("Quiet"), 0, 250.25);
   const QStringList printed = lines(customerStatementReport(shop.sdata(), quiet, march, true));
-  expectLines(printed, {"01/03/2026 - 31/03/2026 Balance -250.25", "Total .00 .00 -250"});
+  expectLines(printed, {"01/03/2026 - 31/03/2026 Balance -250.25", "Total 0.00 0.00 -250.25"});
   EXPECT_THROW(customerStatementReport(shop.sdata(), 9999, march, false), store::Error);
+}
+
+// The closing balance prints with its cents, a zero one as 0.00, never rounded or left out.
+TEST_P(StatementsTest, TheClosingBalancePrintsWithItsCents) {
+  struct Case {
+    double openingDebit;
+    const char* total;
+  };
+  for (const Case& c : {Case{-100.5, "Total 0.00 0.00 100.50"}, Case{0, "Total 0.00 0.00 0.00"},
+                        Case{0.4, "Total 0.00 0.00 -0.40"}}) {
+    const int party = shop.addStatementCustomer(QStringLiteral("Closing"), 0, c.openingDebit);
+    expectLines(lines(customerStatementReport(shop.sdata(), party, march, false)), {c.total});
+  }
 }
 
 TEST_P(StatementsTest, ThePdfHoldsTheSameLinesAsThePreview) {
@@ -142,8 +157,8 @@ TEST_P(StatementsTest, ThePdfHoldsTheSameLinesAsThePreview) {
   reports::writePdf(reports::fillReport(report.layout, report.data), path);
   const std::vector<QStringList> pages = reports::testing::pdfPageLines(path);
   ASSERT_EQ(pages.size(), 1u);
-  for (const char* line :
-       {"01/03/2026 Sales Invoice - Ref No8 8 200 1,250.5 1,850.50", "Total 500.00 1,300.00 1,600"})
+  for (const char* line : {"01/03/2026 Sales Invoice - Ref No8 8 200.00 1,250.50 1,850.50",
+                           "Total 500.00 1,300.00 1,600.00"})
     EXPECT_TRUE(pages[0].contains(QString::fromLatin1(line))) << line << "\n"
                                                               << joined(pages[0]).toStdString();
 }

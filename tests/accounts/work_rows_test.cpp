@@ -187,7 +187,7 @@ TEST_P(WorkRowsTest, TheDayBookHasAHeadingDocumentsAndATotalPerChosenSection) {
   const QString page = reports::fillReport(a4.layout, a4.data).pages.at(0).lines().join(u'\n');
   for (const char* text :
        {"From 01/03/2026 To 31/03/2026", "Date Description Ref # Debit Cridet Amount",
-        "10/03/2026 Ali 1 1,234.50 .00 1,234.50", "Total 1,500.00 200.00 1,300.00", "1 / 1"})
+        "10/03/2026 Ali 1 1,234.50 0.00 1,234.50", "Total 1,500.00 200.00 1,300.00", "1 / 1"})
     EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.toStdString();
   const StatementReport roll = dayBookReport(shop.sdata(), march, true);
   EXPECT_TRUE(roll.layout.page.isRoll());

@@ -103,8 +103,8 @@ TEST_P(InvoicePrintTest, EachLayoutPrintsItsFieldsTotalsWordsAndPageMarks) {
           "21 1 زيت الزيتون R1 2 1.00 2.00", "40 39 item 39 R39 2 39.00 78.00"}},
         {2,
          {"Total Qty 80 Sub Total 1640.00", "Total Item 40 Discount 0.00",
-          "ONE THOUSAND,SIX HUNDRED FOURTY .00 Net Amount 1640.00", "Cash Receive 20.00",
-          "Note: Goods once sold are not returned Previous Balance 100.00",
+          "ONE THOUSAND,SIX HUNDRED FOURTY .00 GS Tax 0.00", "Net Amount 1640.00",
+          "Note: Goods once sold are not returned Cash Receive 20.00", "Previous Balance 100.00",
           "Total Balance 1720.00"}}},
        {{1, {"Page 1"}}}},
       {InvoiceLayout::Receipt,
@@ -169,7 +169,9 @@ TEST_P(InvoicePrintTest, EachLayoutPrintsItsFieldsTotalsWordsAndPageMarks) {
        {{1,
          {"Zahid Traders", "Address Salesman: Veltra Admin", "Qty Item Name Price Total",
           "2 item 2 2.00 4.00", "2 زيت الزيتون 1.00 2.00", "Page 1 of 2"}},
-        {2, {"Total Qty 80 Sub Total 1,640.00", "Cash Receive 20.00", "Page 2 of 2"}}},
+        {2,
+         {"Total Qty 80 Sub Total 1,640.00",
+          "Note: Goods once sold are not returned Cash Receive 20.00", "Page 2 of 2"}}},
        {{1, {"Rice", "Oils"}}}},
   };
   const int invoice = postedInvoice(40);
@@ -184,6 +186,28 @@ TEST_P(InvoicePrintTest, EachLayoutPrintsItsFieldsTotalsWordsAndPageMarks) {
       for (const char* line : page.lines)
         EXPECT_FALSE(pages[size_t(page.page - 1)].contains(QString::fromUtf8(line)))
             << "layout " << int(c.layout) << " page " << page.page << " shows " << line;
+  }
+}
+
+// Sub Total - Discount + GS Tax = Net Amount on paper: the tax has a line of its own.
+TEST_P(InvoicePrintTest, TheTaxIsPrintedSoThatTheTotalsAddUp) {
+  shop.setCompany(QStringLiteral("salestax"), 5);
+  shop.addItem(1, 100, 57);
+  const int customer = shop.addCustomer(QStringLiteral("Zahid"));
+  shop.newInvoice(customer, QStringLiteral("Zahid"));
+  shop.addLine(1, 10, 57);
+  shop.headers().edit();
+  shop.headers().setValue(QStringLiteral("otherdiscount"), 45);
+  shop.headers().save();
+  updateTotal(shop.session());
+  ASSERT_TRUE(postInvoice(shop.session()));
+  const int invoice = shop.headers().integer(u"Sales_Main_Id");
+  for (InvoiceLayout layout : {InvoiceLayout::A4, InvoiceLayout::A5, InvoiceLayout::A4Full}) {
+    const QString page = printed(invoice, layout).back().join(u'\n');
+    for (const char* total : {"570.00", "45.00", "GS Tax 26.25", "551.25"})
+      EXPECT_TRUE(page.contains(QString::fromLatin1(total)))
+          << "layout " << int(layout) << " lacks " << total << ":\n"
+          << page.toStdString();
   }
 }
 

@@ -82,7 +82,9 @@ TEST(Program, AMainDatabaseThatCannotBeOpenedIsNamedOnStandardError) {
     program.waitForReadyRead(100);
     errors += program.readAllStandardError();
   }
-  EXPECT_TRUE(errors.contains(veltra::store::messages::cannotConnect.toUtf8()))
+  // The local file's own problem, not the network's.
+  EXPECT_TRUE(errors.contains(
+      veltra::store::messages::mainFileUnreadable.arg(QDir::toNativeSeparators(mainFile)).toUtf8()))
       << errors.toStdString();
   EXPECT_TRUE(errors.contains(mainFile.toUtf8())) << errors.toStdString();
   EXPECT_TRUE(errors.contains("not a database")) << errors.toStdString();

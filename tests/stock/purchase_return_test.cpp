@@ -124,7 +124,7 @@ TEST_P(PurchaseReturnTest, ClosingSendsTheGoodsOutDebitsTheSupplierAndRecordsThe
   EXPECT_DOUBLE_EQ(shop.supplierTotal("netbalance"), -7);
   EXPECT_EQ(shop.countWhere("Purchase_Transection",
                             QStringLiteral(R"("TranType" = 'PR' AND "DR" = 12 AND "CR" = 5 AND )"
-                                           R"("Refno" = %1 AND "Description" = )"
+                                           R"("Refno" = '%1' AND "Description" = )"
                                            R"('Purchase Return Ref No %1')")
                                 .arg(number)),
             1);

@@ -236,7 +236,9 @@ TEST(DataModuleFailure, AMainFileThatIsNotADatabaseIsNamedAndLeftAlone) {
     veltra::shell::openMainDatabase(sdata);
     FAIL() << "opening should have failed";
   } catch (const ConnectionError& error) {
-    EXPECT_EQ(error.message(), messages::cannotConnect);
+    // The local file's problem first: no server or network is involved.
+    EXPECT_EQ(error.message(),
+              messages::mainFileUnreadable.arg(QDir::toNativeSeparators(sdata.mainFilePath())));
     EXPECT_TRUE(error.detail().contains(sdata.mainFilePath())) << error.what();
     EXPECT_TRUE(error.detail().contains(QStringLiteral("not a database")))
         << error.detail().toStdString();

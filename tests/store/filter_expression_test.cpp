@@ -382,6 +382,34 @@ TEST_P(FilterOnDatabaseTest, TextOrderDoesNotFollowTheServersCollation) {
   expectSelections("Costumers", "Costumer_id", cases, linguistic);
 }
 
+// A search typed in any script ignores case alike in SQL and in memory, and a NUL or another
+// control character in the typed text is left out instead of reaching the server.
+TEST_P(FilterOnDatabaseTest, TypedSearchesIgnoreCaseInEveryScriptAndLeaveOutControlCharacters) {
+  if (GetParam() != Backend::Sqlite && GetParam() != Backend::PostgreSql)
+    GTEST_SKIP() << "a source reached through ODBC compares with its engine's own LIKE";
+  const std::pair<int, QString> named[] = {{20, QStringLiteral("\u00c9cole Normale")},
+                                           {21, QStringLiteral("\u00c9COLE")},
+                                           {22, QStringLiteral("\u00dcber")},
+                                           {23, QStringLiteral("ecole")}};
+  for (const auto& [id, name] : named)
+    connection->execute(
+        QStringLiteral(
+            R"(INSERT INTO "Costumers" ("Costumer_id", "Costumer_name") VALUES (:i, :n))"),
+        {{QStringLiteral("i"), id}, {QStringLiteral("n"), name}});
+  const auto typed = [](const QString& text) {
+    return (QStringLiteral("Costumer_name like ") + quoted(text)).toStdString();
+  };
+  const std::string nul = typed(QStringLiteral("*\u00e9co") + QChar(0) + QStringLiteral("le*"));
+  const std::string tab = typed(QStringLiteral("\u00fcber\t"));
+  const std::string plain = typed(QStringLiteral("*\u00e9cole*"));
+  const Case cases[] = {{plain.c_str(), {20, 21}},
+                        {"Costumer_name like '\u00e9cole normale'", {20}},
+                        {nul.c_str(), {20, 21}},
+                        {tab.c_str(), {22}},
+                        {"Costumer_name like 'ECOLE'", {23}}}; // letters keep their accents
+  expectSelections("Costumers", "Costumer_id", cases, resolverFor("Costumers"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, FilterOnDatabaseTest, testing::ValuesIn(test::allBackends()),
                          test::backendTestName);
 

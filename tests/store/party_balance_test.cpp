@@ -13,11 +13,11 @@ struct BalanceCase {
 };
 
 const BalanceCase kCases[] = {
-    {12.75, 0, 0, 0, 12},    {12.75, 10, 0, 0, 22}, {100, 250, 0, 300, 50},
-    {-3.5, 10, 2.5, 1, 3.5}, {0, 0, 0, 0, 0},       {0, 0.1, 0, 0.2, -0.1},
+    {12.75, 0, 0, 0, 12.75}, {12.75, 10, 0, 0, 22.75}, {100, 250, 0, 300, 50},
+    {-3.5, 10, 2.5, 1, 3},   {0, 0, 0, 0, 0},          {0, 0.1, 0, 0.2, -0.1},
 };
 
-TEST(BalanceRule, UsesTheOpeningCreditAsAWholeNumber) {
+TEST(BalanceRule, TakesTheOpeningCreditWithItsCents) {
   for (const BalanceCase& c : kCases)
     EXPECT_DOUBLE_EQ(partyBalance(c.openingCredit, c.credits, c.openingDebit, c.debits), c.balance)
         << c.openingCredit;
@@ -29,7 +29,7 @@ protected:
 };
 
 // The SQL form, run by the database on the values it stored, gives what the C++ form gives
-// on the same values (a server's whole-number column has already rounded 12.75 on insert).
+// on the same values.
 TEST_P(BalanceRuleSqlTest, GivesWhatTheRuleGivesOnTheStoredValues) {
   DataModule sdata(database.dataFolder());
   sdata.openCompanyDatabase();

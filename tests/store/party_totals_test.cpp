@@ -64,9 +64,9 @@ TEST_P(PartyTotalsTest, CustomersFollowTheirLedgerAsTheDatabaseKindDoes) {
   EXPECT_EQ(customers.number(u"cr"), 150);
 }
 
-// The rebuild and the postings share one balance rule: an opening credit with cents counts
-// as the whole number in both.
-TEST_P(PartyTotalsTest, CutsTheOpeningCreditAsThePostingsDo) {
+// The rebuild and the postings share one balance rule: an opening credit counts with its
+// cents in both.
+TEST_P(PartyTotalsTest, CountsTheOpeningCreditsCentsAsThePostingsDo) {
   for (const char* table : {"Costumers", "Supliers"})
     sdata.markitingAdo().execute(
         QStringLiteral(R"(UPDATE "%1" SET "Start_balance_cr" = 12.75)").arg(QLatin1String(table)));
@@ -83,9 +83,7 @@ TEST_P(PartyTotalsTest, CutsTheOpeningCreditAsThePostingsDo) {
                                     asNumber(row.value(i, 2)), asNumber(row.value(i, 3))))
           << table << " " << i;
   }
-  if (GetParam() == test::Backend::Sqlite) {
-    EXPECT_EQ(totals("Costumers", "Costumer_id", 1).at(2), 129.5);
-  }
+  EXPECT_EQ(totals("Costumers", "Costumer_id", 1).at(2), 130.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PartyTotalsTest, testing::ValuesIn(test::nativeBackends()),

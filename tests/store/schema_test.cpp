@@ -220,6 +220,64 @@ TEST_P(SchemaTest, AddsTheColumnsAnOlderTableLacksAndKeepsItsRows) {
   EXPECT_EQ(row.value(0, 2).toString(), QStringLiteral("North"));
 }
 
+// An older database held the supplier's invoice number and the opening credit as whole
+// numbers: installing gives them their text and real types, values, index and rows kept,
+// so that "00123" and "KT-7781" read back as typed and 100.50 keeps its cents.
+TEST_P(SchemaTest, WidensTheColumnsAnOlderDatabaseHeldAsWholeNumbers) {
+  connection->execute(QStringLiteral(
+      R"(CREATE TABLE "Purchase_Main" ("Purchase_Main_Id" INTEGER PRIMARY KEY, "invoiceno" INTEGER))"));
+  connection->execute(QStringLiteral(
+      R"(CREATE TABLE "Purchase_Transection" ("Lineno" INTEGER PRIMARY KEY, "Refno" INTEGER))"));
+  connection->execute(QStringLiteral(
+      R"(CREATE INDEX "ix_Purchase_Transection_Refno" ON "Purchase_Transection" ("Refno"))"));
+  connection->execute(QStringLiteral(
+      R"(CREATE TABLE "Costumers" ("Costumer_id" INTEGER PRIMARY KEY, "Start_balance_cr" INTEGER))"));
+  connection->execute(QStringLiteral(
+      R"(INSERT INTO "Purchase_Main" ("Purchase_Main_Id", "invoiceno") VALUES (1, 7781))"));
+  connection->execute(
+      QStringLiteral(R"(INSERT INTO "Purchase_Transection" ("Lineno", "Refno") VALUES (1, 7781))"));
+  connection->execute(QStringLiteral(
+      R"(INSERT INTO "Costumers" ("Costumer_id", "Start_balance_cr") VALUES (1, 40))"));
+
+  installSchema(*connection, DatabaseRole::Main);
+  installSchema(*connection, DatabaseRole::Main); // and again: nothing left to widen
+
+  const auto typeOf = [&](const QString& table, const QString& name) {
+    for (const StoredColumn& column : storedColumns(*connection, table))
+      if (column.name == name)
+        return column.type;
+    return QString();
+  };
+  const bool sqlite = connection->engine() == SqlEngine::Sqlite;
+  const QString text50 =
+      sqlite ? QStringLiteral("VARCHAR(50)") : QStringLiteral("character varying(50)");
+  EXPECT_EQ(typeOf(QStringLiteral("Purchase_Main"), QStringLiteral("invoiceno")), text50);
+  EXPECT_EQ(typeOf(QStringLiteral("Purchase_Transection"), QStringLiteral("Refno")), text50);
+  EXPECT_EQ(typeOf(QStringLiteral("Costumers"), QStringLiteral("Start_balance_cr")),
+            sqlite ? QStringLiteral("DOUBLE") : QStringLiteral("double precision"));
+  EXPECT_TRUE(catalogue(*connection)
+                  .join(QLatin1Char('\n'))
+                  .contains(QStringLiteral("ix_Purchase_Transection_Refno")));
+
+  EXPECT_EQ(
+      connection->scalar(QStringLiteral(R"(SELECT "invoiceno" FROM "Purchase_Main")")).toString(),
+      QStringLiteral("7781"));
+  EXPECT_EQ(connection->scalar(QStringLiteral(R"(SELECT "Refno" FROM "Purchase_Transection")"))
+                .toString(),
+            QStringLiteral("7781"));
+  for (const char* typed : {"KT-7781", "00123", "INV 5/26"}) {
+    connection->execute(QStringLiteral(R"(UPDATE "Purchase_Main" SET "invoiceno" = :typed)"),
+                        {{QStringLiteral("typed"), QString::fromLatin1(typed)}});
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral(R"(SELECT "invoiceno" FROM "Purchase_Main")")).toString(),
+        QString::fromLatin1(typed));
+  }
+  connection->execute(QStringLiteral(R"(UPDATE "Costumers" SET "Start_balance_cr" = 100.5)"));
+  EXPECT_EQ(connection->scalar(QStringLiteral(R"(SELECT "Start_balance_cr" FROM "Costumers")"))
+                .toDouble(),
+            100.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, testing::ValuesIn(test::allBackends()),
                          test::backendTestName);
 

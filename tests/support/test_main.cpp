@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #ifdef VELTRA_TEST_WIDGETS
+#include "widgets/alt_letters.h"
+
 #include <QApplication>
 #elif defined(VELTRA_TEST_GUI)
 #include <QGuiApplication>
@@ -32,6 +34,8 @@ int main(int argc, char* argv[]) {
 
 #ifdef VELTRA_TEST_WIDGETS
   QApplication application(argc, argv);
+  // As the program does: an Alt key that no button answers types nothing.
+  application.installEventFilter(new veltra::ui::AltLettersNeverType(&application));
 #elif defined(VELTRA_TEST_GUI)
   QGuiApplication application(argc, argv);
 #else

@@ -105,11 +105,11 @@ TEST_P(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
   type("Costumer_address", QStringLiteral("Main Road"));
   type("Costumer_Phone", QStringLiteral("0551234"));
   type("Start_balance_dr", QStringLiteral("2.5"));
-  // The opening credit box takes a sign and digits; a typed fraction is cut off.
+  // The opening credit keeps its cents, as an opening debt of 100.50 has them.
   QTest::keyClicks(box("Start_balance_cr"), QStringLiteral("x12.75"));
   EXPECT_EQ(box("Start_balance_cr")->text(), QStringLiteral("12.75"));
   QTest::keyClick(box("Start_balance_cr"), Qt::Key_Return);
-  EXPECT_EQ(box("Start_balance_cr")->text(), QStringLiteral("12"));
+  EXPECT_EQ(box("Start_balance_cr")->text(), QStringLiteral("12.75"));
   type("balancelimet", QStringLiteral("1000"));
   press(save);
 
@@ -120,8 +120,8 @@ TEST_P(CustomersWindowTest, ACustomerIsCreatedFromTheKeyboard) {
       R"("balancelimet", "netbalance" FROM "Costumers")"));
   ASSERT_EQ(row.rowCount(), 1);
   EXPECT_EQ(row.row(0), (QVariantList{QStringLiteral("Zaid Stores"), QStringLiteral("Main Road"),
-                                      QStringLiteral("0551234"), 12, 2.5, 1000.0, 9.5}));
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("9.5"));
+                                      QStringLiteral("0551234"), 12.75, 2.5, 1000.0, 10.25}));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("10.25"));
 }
 
 TEST_P(CustomersWindowTest, AmountBoxesTakeDecimalsAndGroupingAndNoLetters) {
@@ -135,7 +135,7 @@ TEST_P(CustomersWindowTest, AmountBoxesTakeDecimalsAndGroupingAndNoLetters) {
   };
   // A letter never enters the box, so the first case leaves the row's empty value.
   const Case cases[] = {{"ten", 0}, {"12.5", 12.5}, {"0.75", 0.75}, {"1,234.5", 1234.5}};
-  for (const char* field : {"Start_balance_dr", "balancelimet", "profitper"}) {
+  for (const char* field : {"Start_balance_dr", "Start_balance_cr", "balancelimet", "profitper"}) {
     for (const Case& c : cases) {
       QLineEdit* edit = box(field);
       edit->setFocus();
@@ -208,10 +208,10 @@ TEST_P(CustomersWindowTest, TheSearchBoxFiltersAndTitleClicksSortUpDownUp) {
   EXPECT_EQ(column(list, 1), byName);
   clickTitle(4); // another column starts ascending again
   EXPECT_EQ(column(list, 4),
-            (QStringList{QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("30")}));
+            (QStringList{QStringLiteral("-5.00"), QStringLiteral("0.00"), QStringLiteral("30.00")}));
   clickTitle(4);
   EXPECT_EQ(column(list, 4),
-            (QStringList{QStringLiteral("30"), QStringLiteral("0"), QStringLiteral("-5")}));
+            (QStringList{QStringLiteral("30.00"), QStringLiteral("0.00"), QStringLiteral("-5.00")}));
 
   // In the reversed order the grid still moves the record set to the row it shows.
   list->setFocus();

@@ -105,6 +105,68 @@ TEST_P(PartyFilesWindowsTest, EnterOnTheFocusedSaveSavesAndTheFocusGoesBackToThe
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
+// An Alt key no button answers types nothing into the box; "&Exit" reaches its button from
+// the box, and closing with changes not saved asks: stay, drop them, or save them.
+TEST_P(PartyFilesWindowsTest, MnemonicsWorkFromTheBoxAndClosingAsksAboutUnsavedChanges) {
+  ui::WindowRegistry registry;
+  struct Case {
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* table;
+    const char* nameField;
+  };
+  const Case cases[] = {
+      {[&] { return std::make_unique<CustomersWindow>(*session, registry); }, "Costumers",
+       "Costumer_name"},
+      {[&] { return std::make_unique<SuppliersWindow>(*session, registry); }, "Supliers",
+       "Suplier_name"},
+      {[&] { return std::make_unique<SalesmanWindow>(*session); }, "Salesmane", "name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const auto saved = [&] {
+      return number(QStringLiteral(R"(SELECT count(*) FROM "%1" WHERE "%2" LIKE '%Karachi%')")
+                        .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.nameField)));
+    };
+    const std::unique_ptr<QWidget> window = c.make();
+    window->show();
+    settle(window.get());
+    for (const ui::UnsavedChoice choice :
+         {ui::UnsavedChoice::Stay, ui::UnsavedChoice::Discard, ui::UnsavedChoice::Save}) {
+      if (!window->isVisible()) {
+        window->show();
+        settle(window.get());
+      }
+      if (!QApplication::focusWidget() ||
+          QApplication::focusWidget()->objectName() != QString::fromLatin1(c.nameField))
+        press(button(window.get(), QStringLiteral("&New")));
+      auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(name, nullptr);
+      ASSERT_EQ(name->objectName(), QString::fromLatin1(c.nameField));
+      if (name->text().isEmpty())
+        QTest::keyClicks(name, QStringLiteral("Karachi Traders"));
+      QTest::keyClick(name, Qt::Key_X, Qt::AltModifier); // no button answers Alt+X
+      EXPECT_EQ(name->text(), QStringLiteral("Karachi Traders"));
+      answers.shown.clear();
+      answers.unsaved = [choice] { return choice; };
+      QTest::keyClick(name, Qt::Key_E, Qt::AltModifier); // "&Exit", clicked once shown pressed
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !answers.shown.isEmpty(); }));
+      EXPECT_EQ(answers.shown, QStringList{ui::unsavedChangesQuestion});
+      EXPECT_EQ(window->isVisible(), choice == ui::UnsavedChoice::Stay);
+      EXPECT_EQ(saved(), choice == ui::UnsavedChoice::Save ? 1 : 0);
+      if (choice == ui::UnsavedChoice::Stay) {
+        EXPECT_EQ(QApplication::focusWidget(), name);
+      }
+    }
+    // Nothing left unsaved: the window closes without asking.
+    window->show();
+    settle(window.get());
+    answers.shown.clear();
+    button(window.get(), QStringLiteral("&Exit"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
+  }
+}
+
 TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategories) {
   main().execute(
       QStringLiteral(R"(INSERT INTO "Main_Catagory" ("Name_Arabic") VALUES ('Shoes'), ('Bags'))"));
@@ -119,7 +181,7 @@ TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategorie
   pages->setCurrentIndex(2);
   EXPECT_EQ(pages->tabText(2), QStringLiteral("Commission"));
   auto* grid = window.findChild<QAbstractItemView*>(QStringLiteral("categories"));
-  EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("7")});
+  EXPECT_EQ(column(grid, 1), QStringList{QStringLiteral("7.00")});
 
   answers.ok = [](const QString&) { return false; };
   press(button(&window, QStringLiteral("Add Category")));
@@ -128,10 +190,10 @@ TEST_P(PartyFilesWindowsTest, TheSalesmanCommissionPageRetrievesAndAddsCategorie
   answers.ok = nullptr;
   press(button(&window, QStringLiteral("Add Category")));
   EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("Shoes"), QStringLiteral("Bags")}));
-  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("7"), QStringLiteral("0")}));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("7.00"), QStringLiteral("0.00")}));
 
   press(button(&window, QStringLiteral("Retrieve/Refresh")));
-  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+  EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00")}));
 
   // A commission typed into the grid is kept when the window closes.
   grid->setFocus();

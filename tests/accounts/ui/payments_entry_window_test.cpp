@@ -113,14 +113,14 @@ protected:
 
 TEST_P(PaymentsEntryWindowTest, AReceiptFromACustomerIsEnteredFromTheKeyboard) {
   showWindow();
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("0"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("0.00"));
   EXPECT_EQ(box("refNo")->text(), QStringLiteral("0"));
   EXPECT_EQ(window->findChild<QDateEdit*>()->date(), QDate::currentDate());
   EXPECT_TRUE(radio(QStringLiteral("Customer"))->hasFocus());
 
   pick(QStringLiteral("Customer"), QStringLiteral("Customers"), QStringLiteral("Ali"));
   EXPECT_EQ(box("partyName")->text(), QStringLiteral("Ali"));
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("1000"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("1000.00"));
   EXPECT_TRUE(radio(QStringLiteral("Customer"))->isChecked());
   EXPECT_TRUE(radio(QStringLiteral("Receive"))->isChecked());
   auto* amountKind = window->findChild<QLabel*>(QStringLiteral("amountKind"));
@@ -152,11 +152,30 @@ TEST_P(PaymentsEntryWindowTest, AReceiptFromACustomerIsEnteredFromTheKeyboard) {
   EXPECT_EQ(box("partyName")->text(), QString());
   EXPECT_EQ(box("description")->text(), QString());
   EXPECT_EQ(box("refNo")->text(), QStringLiteral("0"));
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("0"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("0.00"));
   EXPECT_FALSE(radio(QStringLiteral("Customer"))->isChecked());
   EXPECT_FALSE(radio(QStringLiteral("Receive"))->isChecked());
   EXPECT_TRUE(radio(QStringLiteral("Counter Cash "))->isChecked());
-  EXPECT_EQ(column(grid("cashGrid"), 7), QStringList{QStringLiteral("699.5")});
+  EXPECT_EQ(column(grid("cashGrid"), 7), QStringList{QStringLiteral("699.50")});
+}
+
+// "Current Balance" shows a party's balance to the cent, and the cash row keeps it as shown.
+TEST_P(PaymentsEntryWindowTest, TheCurrentBalanceKeepsItsCents) {
+  main().execute(QStringLiteral(
+      R"(INSERT INTO "Costumers" ("Costumer_name", "Start_balance_cr", "cr", "dr", "netbalance") )"
+      R"(VALUES ('Cents', 333.25, 0, 0, 333.25))"));
+  showWindow();
+  pick(QStringLiteral("Customer"), QStringLiteral("Customers"), QStringLiteral("Cents"));
+  EXPECT_EQ(box("partyName")->text(), QStringLiteral("Cents"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("333.25"));
+  typeAndEnter(box("description"), QStringLiteral("part payment"));
+  typeAndEnter(box("amount"), QStringLiteral("100"));
+  QTest::keyClick(button(window.get(), QStringLiteral("Save")), Qt::Key_Return);
+  EXPECT_EQ(shownAndCleared(), (QStringList{cashTexts::confirmSave, cashTexts::askPrint}));
+  EXPECT_EQ(lastCashRow().at(3), 333.25);
+  EXPECT_EQ(number(QStringLiteral(
+                R"(SELECT "netbalance" FROM "Costumers" WHERE "Costumer_name" = 'Cents')")),
+            233.25);
 }
 
 TEST_P(PaymentsEntryWindowTest, SaveNamesWhatIsMissingAndWritesNothing) {
@@ -214,7 +233,7 @@ TEST_P(PaymentsEntryWindowTest, ABankPaymentToASupplierGoesThroughTheChosenAccou
 
   pick(QStringLiteral("Supplier"), QStringLiteral("Suppliers"), QStringLiteral("No"));
   EXPECT_TRUE(radio(QStringLiteral("Paid"))->isChecked());
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("400"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("400.00"));
   EXPECT_EQ(box("description")->text(), QStringLiteral("payment to Noor"));
   typeAndEnter(box("description"), QStringLiteral("April"));
   typeAndEnter(box("amount"), QStringLiteral("200"));
@@ -271,7 +290,7 @@ TEST_P(PaymentsEntryWindowTest, TheJournalShowsThisComputerSearchesAndDeletes) {
   cash->setFocus();
   const QModelIndex third = cash->model()->index(1, 0);
   QTest::mouseClick(cash->viewport(), Qt::LeftButton, {}, cash->visualRect(third).center());
-  EXPECT_EQ(box("balance")->text(), QStringLiteral("970"));
+  EXPECT_EQ(box("balance")->text(), QStringLiteral("970.00"));
 
   // A sales invoice's row stays; the unrecorded customer row is refused.
   cash->setCurrentIndex(cash->model()->index(0, 0));

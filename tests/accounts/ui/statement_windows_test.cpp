@@ -96,7 +96,7 @@ TEST_P(StatementWindowsTest, TheCustomerStatementIsPrintedForTheCustomerAndPerio
   const QStringList a5 = previewed(&window);
   EXPECT_TRUE(a5.contains(QStringLiteral("01/03/2026 - 31/03/2026 Balance 1,000.00")))
       << a5.join(u'\n').toStdString();
-  EXPECT_TRUE(a5.contains(QStringLiteral("01/03/2026 Entry of 1 1 250.5 749.50")))
+  EXPECT_TRUE(a5.contains(QStringLiteral("01/03/2026 Entry of 1 1 250.50 0.00 749.50")))
       << a5.join(u'\n').toStdString();
 
   // A list type prints on A4 only.

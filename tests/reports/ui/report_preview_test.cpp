@@ -46,6 +46,25 @@ protected:
   QTemporaryDir folder;
 };
 
+// A preview opened from a window that stays on top (sales, point of sale) comes in front of it
+// and stays there; one from an ordinary window is ordinary.
+TEST(ReportPreviewInFront, APreviewOfAWindowThatStaysOnTopStaysOnTopToo) {
+  for (const bool onTop : {true, false}) {
+    QWidget window;
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    auto* button = new QWidget(&window); // opened from a control of the window
+    window.show();
+    ReportData data;
+    data.master = numbered(2);
+    ReportPreview* preview = showPreview(statementLayout(60), data, button);
+    EXPECT_EQ(preview->parentWidget(), button);
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_EQ(preview->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    EXPECT_TRUE(preview->isVisible());
+    preview->close();
+  }
+}
+
 TEST_F(ReportPreviewTest, PagesTurnFromTheKeyboard) {
   ASSERT_EQ(preview->pageCount(), 3);
   const std::pair<int, int> steps[] = {

@@ -3,6 +3,7 @@
 #include "sales/ui/quick_item_tiles.h"
 #include "sales/ui/touch_keyboard.h"
 #include "stock/ui/item_search_window.h"
+#include "tests/reports/ui/shown_previews.h"
 #include "tests/sales/ui/pos_window_shop.h"
 
 #include <QCheckBox>
@@ -28,20 +29,20 @@ TEST_P(PosWindowTest, AWholeSaleFromTheKeyboardPostsAndLeavesTheNextSaleReady) {
   scan(QStringLiteral("111")); // the same barcode again: one line of 2
   scan(QStringLiteral("222"));
   EXPECT_EQ(pos->lineGrid()->model()->rowCount(), 2);
-  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("55"));
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("55.00"));
   press(Qt::Key_F12);
   EXPECT_EQ(focusName(), QStringLiteral("posQuantityBox"));
   type(QStringLiteral("3"), Qt::Key_Return); // the current line, "222"
   EXPECT_EQ(focusName(), QStringLiteral("posBarcodeBox"));
-  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("115"));
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("115.00"));
 
   press(Qt::Key_F2);
   ASSERT_TRUE(pos->paymentGroup()->isVisible());
   EXPECT_EQ(focusName(), QStringLiteral("cashBox"));
-  EXPECT_EQ(shown("cashBox"), QStringLiteral("115"));
-  EXPECT_EQ(shown("changeBox"), QStringLiteral("0"));
+  EXPECT_EQ(shown("cashBox"), QStringLiteral("115.00"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("0.00"));
   type(QStringLiteral("200"));
-  EXPECT_EQ(shown("changeBox"), QStringLiteral("85"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("85.00"));
   press(Qt::Key_Return);
   EXPECT_EQ(focusName(), QStringLiteral("saveAndPrintButton"));
   press(Qt::Key_Return);
@@ -65,6 +66,21 @@ TEST_P(PosWindowTest, AWholeSaleFromTheKeyboardPostsAndLeavesTheNextSaleReady) {
   EXPECT_EQ(count("Sales_Main"), invoices);
 }
 
+// A till with no printer installed offers the receipt on the screen, in front of the window.
+TEST_P(PosWindowTest, WithoutAPrinterTheReceiptIsOfferedOnTheScreen) {
+  ASSERT_TRUE(openPos());
+  scan(QStringLiteral("111"));
+  press(Qt::Key_F2);
+  press(Qt::Key_Return);
+  press(Qt::Key_Return);
+  EXPECT_EQ(answers.shown, (QStringList{pos_texts::printInvoice, pos_texts::noPrinterShowReceipt}));
+  const std::vector<reports::ui::ReportPreview*> previews = reports::testing::shownPreviews();
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(previews.front()->parentWidget(), pos);
+  EXPECT_TRUE(previews.front()->isVisible());
+  previews.front()->close();
+}
+
 // With a sales tax the screen asks for what the customer pays, tax included, and the cash row
 // books it.
 TEST_P(PosWindowTest, TheNetCashAndChangeIncludeTheTax) {
@@ -74,12 +90,12 @@ TEST_P(PosWindowTest, TheNetCashAndChangeIncludeTheTax) {
   scan(QStringLiteral("111"));
   scan(QStringLiteral("111"));
   scan(QStringLiteral("222")); // 2 x 12.5 + 30 = 55, tax 5.5
-  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("60.5"));
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("60.50"));
   press(Qt::Key_F2);
-  EXPECT_EQ(shown("dueBox"), QStringLiteral("60.5"));
-  EXPECT_EQ(shown("cashBox"), QStringLiteral("60.5"));
+  EXPECT_EQ(shown("dueBox"), QStringLiteral("60.50"));
+  EXPECT_EQ(shown("cashBox"), QStringLiteral("60.50"));
   type(QStringLiteral("100"));
-  EXPECT_EQ(shown("changeBox"), QStringLiteral("39.5"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("39.50"));
   press(Qt::Key_Return);
   press(Qt::Key_Return);
   ASSERT_EQ(count("Cash_Transection"), 1);
@@ -184,18 +200,18 @@ TEST_P(PosWindowTest, CashEmptiedShowsNoughtAndTheChangeFollowsTheNet) {
   scan(QStringLiteral("333"));
   press(Qt::Key_F2);
   type(QStringLiteral("200"));
-  EXPECT_EQ(shown("changeBox"), QStringLiteral("80"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("80.00"));
   for (int i = 0; i < 3; ++i)
     press(Qt::Key_Backspace);
   EXPECT_EQ(shown("cashBox"), QStringLiteral("0"));
-  EXPECT_EQ(shown("changeBox"), QStringLiteral("-120"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("-120.00"));
   // Up to "O-Discount": 20 off, saved by Enter, and back in "Cash".
   press(Qt::Key_Up);
   EXPECT_EQ(focusName(), QStringLiteral("otherDiscountBox"));
   type(QStringLiteral("20"), Qt::Key_Return);
   EXPECT_EQ(focusName(), QStringLiteral("cashBox"));
   EXPECT_EQ(header("Net_Amount"), 100);
-  EXPECT_EQ(shown("changeBox"), QStringLiteral("-100"));
+  EXPECT_EQ(shown("changeBox"), QStringLiteral("-100.00"));
   press(Qt::Key_Escape);
   EXPECT_FALSE(pos->paymentGroup()->isVisible());
   EXPECT_EQ(count("Cash_Transection"), 0);
@@ -210,7 +226,7 @@ TEST_P(PosWindowTest, DeletingTheOnlyLineFromTheGridLeavesTheTotalsAtNought) {
   EXPECT_EQ(answers.shown, QStringList{pos_texts::confirmDeleteOne});
   EXPECT_EQ(count("Sales_Detial"), 0);
   EXPECT_EQ(header("Total_Amount"), 0);
-  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("0"));
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("0.00"));
   EXPECT_EQ(focusName(), QStringLiteral("posBarcodeBox"));
 }
 
@@ -227,7 +243,7 @@ TEST_P(PosWindowTest, AQuantityTypedInTheGridIsSavedWithTheHeaderTotals) {
   EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
   EXPECT_EQ(number(QStringLiteral(R"(SELECT "Qty" FROM "Sales_Detial")")), 1.5);
   EXPECT_EQ(header("Net_Amount"), 45);
-  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("45"));
+  EXPECT_EQ(shown("posNetAmount"), QStringLiteral("45.00"));
   EXPECT_EQ(focusName(), QStringLiteral("posBarcodeBox"));
 }
 

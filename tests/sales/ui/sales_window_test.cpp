@@ -2,6 +2,7 @@
 #include "sales/ui/payment_panel.h"
 #include "sales/ui/sales_screen_messages.h"
 #include "session/rights.h"
+#include "stock/stock_messages.h"
 #include "stock/ui/stock_captions.h"
 #include "tests/reports/pdf_text.h"
 #include "tests/reports/ui/shown_previews.h"
@@ -366,7 +367,9 @@ TEST_P(SalesWindowTest, CreatNewItemComesBackAsALineOfTheOpenInvoice) {
   press(Qt::Key_Return); // from the barcode (blank: the automatic one) to the name
   type(QStringLiteral("Plum"), Qt::Key_F2);
   EXPECT_FALSE(create->isVisible());
-  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+  // No category was chosen: the window says which one the item took.
+  EXPECT_EQ(answers.shown,
+            QStringList{stock::messages::categoryTaken.arg(QStringLiteral("Fruit"))});
   const QVariant code = main().scalar(
       QStringLiteral(R"(SELECT "Sub_Catagory_id" FROM "Stock" WHERE "Arabic_Name" = 'Plum')"));
   ASSERT_FALSE(code.isNull());

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <set>
@@ -131,6 +132,31 @@ const Governed kGoverned[] = {
     {u"profit"_s, {}, {{u"Reports    "_s, u"Summary"_s}}},
 };
 
+// The caption an entry shows: its text without the mnemonic's mark.
+QString shownCaption(const QAction* entry) {
+  QString caption;
+  const QString text = entry->text();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size())
+      ++i; // "&&" shows one '&'; "&x" shows "x"
+    caption += text[i];
+  }
+  return caption;
+}
+
+// The key of an entry's mnemonic, lower-cased; none when it has no mark.
+QChar mnemonicOf(const QAction* entry) {
+  const QString text = entry->text();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&')
+      continue;
+    if (text[i + 1] != u'&')
+      return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
 // Finds a menu entry by walking the menu bar's own menus caption by caption.
 QAction* menuEntry(QMenuBar* bar, const QStringList& path) {
   QList<QAction*> level = bar->actions();
@@ -138,7 +164,7 @@ QAction* menuEntry(QMenuBar* bar, const QStringList& path) {
   for (const QString& caption : path) {
     found = nullptr;
     for (QAction* candidate : level)
-      if (!candidate->isSeparator() && candidate->text() == caption)
+      if (!candidate->isSeparator() && shownCaption(candidate) == caption)
         found = candidate;
     if (!found)
       return nullptr;
@@ -153,7 +179,7 @@ void collectItems(const QList<QAction*>& level, const QStringList& prefix,
   for (QAction* entry : level) {
     if (entry->isSeparator())
       continue;
-    const QStringList path = prefix + QStringList{entry->text()};
+    const QStringList path = prefix + QStringList{shownCaption(entry)};
     if (entry->menu())
       collectItems(entry->menu()->actions(), path, items);
     else
@@ -168,7 +194,7 @@ TEST_F(MainWindowMenus, EveryCommandHasItsExactMenuPathAndToolBarCaption) {
   QMenuBar* bar = window->menuBar();
   QStringList topMenus;
   for (QAction* top : bar->actions())
-    topMenus << top->text();
+    topMenus << shownCaption(top);
   EXPECT_EQ(topMenus, (QStringList{u"File  "_s, u"Stock   "_s, u"Purchase   "_s, u"Sales   "_s,
                                    u"Cash   "_s, u"Reports    "_s, u"WhatsApp"_s, u"Help"_s}));
 
@@ -199,6 +225,45 @@ TEST_F(MainWindowMenus, EveryCommandHasItsExactMenuPathAndToolBarCaption) {
   buttons.sort();
   expectedButtons.sort();
   EXPECT_EQ(buttons, expectedButtons);
+}
+
+// Every entry of every menu has a mnemonic of its own within its menu.
+void expectOwnMnemonics(const QList<QAction*>& level, const QString& menu) {
+  std::set<QChar> taken;
+  for (const QAction* entry : level) {
+    if (entry->isSeparator())
+      continue;
+    const QChar key = mnemonicOf(entry);
+    EXPECT_FALSE(key.isNull()) << menu.toStdString() << " > " << entry->text().toStdString();
+    EXPECT_TRUE(taken.insert(key).second)
+        << menu.toStdString() << ": " << entry->text().toStdString() << " repeats a mnemonic";
+    if (entry->menu())
+      expectOwnMnemonics(entry->menu()->actions(), shownCaption(entry));
+  }
+}
+
+TEST_F(MainWindowMenus, EveryMenuOpensFromTheKeyboard) {
+  signInWith(everyRight());
+  window->applyRights();
+  window->setCommandsEnabled(true);
+  const std::shared_ptr<QWidget*> password = registerWindow(u"Password Change"_s);
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  QCoreApplication::processEvents();
+  expectOwnMnemonics(window->menuBar()->actions(), u"menu bar"_s);
+  QAction* file = menuEntry(window->menuBar(), {u"File  "_s});
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->text(), u"&File  "_s);
+
+  // Alt+F opens "File  ", and the mnemonic of "Password" runs it.
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file->menu(); }));
+  const QChar key = mnemonicOf(window->action({u"File  "_s, u"Password"_s}));
+  ASSERT_FALSE(key.isNull());
+  QTest::keyClick(QApplication::activePopupWidget(), key.toLatin1());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return *password && (*password)->isVisible(); }));
+  (*password)->close();
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
 TEST_F(MainWindowMenus, SuppliersAndPosStartHiddenAndCommandsWaitForTheSignIn) {

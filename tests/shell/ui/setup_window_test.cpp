@@ -14,6 +14,7 @@
 #include "tests/shell/ui/private_cups.h"
 #include "tests/shell/ui/setup_user.h"
 #include "tests/shell/ui/shop_with_main_window.h"
+#include "widgets/field_box.h"
 #include "widgets/file_choosers.h"
 
 #include <QBuffer>
@@ -137,6 +138,23 @@ TEST_F(SetupWindowTest, EveryValueTypedOrChosenIsStoredOnExitAndShownWhenItOpens
   EXPECT_EQ(footer->toPlainText(), u"Thank you\nNo return without bill"_s);
   EXPECT_TRUE(setup->findChild<QCheckBox*>(u"qtymsg"_s)->isChecked());
   EXPECT_EQ(setup->findChild<QComboBox*>(u"SalesInvoiceType"_s)->currentText(), u"A5 Size "_s);
+}
+
+// The WhatsApp switch keeps its caption once it holds a value, and a refusal names it.
+TEST_F(SetupWindowTest, TheWhatsAppSwitchHasACaptionOfItsOwn) {
+  SetupWindow* setup = openSetup();
+  ASSERT_NE(setup, nullptr);
+  QLineEdit* whatsApp = box(setup, "smssystem");
+  typeInto(setup, "smssystem", u"1"_s);
+  EXPECT_EQ(whatsApp->text(), u"1"_s);
+  const QLabel* caption = nullptr;
+  for (const QLabel* label : setup->findChildren<QLabel*>())
+    if (label->buddy() == whatsApp)
+      caption = label;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), texts::whatsAppSwitch);
+  EXPECT_TRUE(caption->isVisible());
+  EXPECT_EQ(ui::captionOf(whatsApp), texts::whatsAppSwitch);
 }
 
 TEST_F(SetupWindowTest, TheCloseBoxSavesAndAValueTheRowCannotTakeKeepsTheWindowOpen) {
@@ -316,7 +334,7 @@ TEST_F(SetupWindowTest, DatabaseSetupShowsItsSettingsAndItsOperations) {
     QStringList captions;
     for (int i = 0; i < kinds->count(); ++i)
       captions << kinds->itemText(i);
-    EXPECT_EQ(captions, (QStringList{u"MS-Access Database"_s, u"PostgreSQL Server Database"_s,
+    EXPECT_EQ(captions, (QStringList{u"Local Database (SQLite)"_s, u"PostgreSQL Server Database"_s,
                                      u"ODBC (VeltraData)"_s}));
     EXPECT_TRUE(databaseSetup->findChild<QLabel*>(u"nextStartNote"_s)->isVisible());
     for (const QString& operation : {texts::zeroQuantities, texts::updateQuantities, texts::ok}) {

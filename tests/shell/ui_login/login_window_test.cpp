@@ -6,6 +6,7 @@
 #include "widgets/messages.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,13 +93,14 @@ TEST_P(LoginFailure, TheMessageNamesWhatCouldNotBeOpenedAndWhy) {
   store::DataModule sdata(database.dataFolder());
   sdata.openCompanyDatabase();
   store::MainDatabaseSettings settings = database.mainSettings();
-  QString target, reason;
+  QString target, reason, headline = store::messages::cannotConnect;
   if (GetParam() == test::Backend::Sqlite) {
     QFile damaged(sdata.mainFilePath());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(4096, 'v'));
     target = sdata.mainFilePath();
     reason = QStringLiteral("not a database");
+    headline = store::messages::mainFileUnreadable.arg(QDir::toNativeSeparators(target));
   } else {
     settings.password = QStringLiteral("not-the-password");
     target = settings.database;
@@ -114,7 +116,7 @@ TEST_P(LoginFailure, TheMessageNamesWhatCouldNotBeOpenedAndWhy) {
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(answers.shown.size(), 1);
   const QString& shown = answers.shown.first();
-  EXPECT_EQ(shown.section(u'\n', 0, 0), store::messages::cannotConnect);
+  EXPECT_EQ(shown.section(u'\n', 0, 0), headline);
   const QString detail = shown.section(u'\n', 1);
   EXPECT_TRUE(detail.contains(target)) << shown.toStdString();
   EXPECT_TRUE(detail.contains(reason)) << shown.toStdString();

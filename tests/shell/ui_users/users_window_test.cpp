@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -190,6 +191,52 @@ TEST_P(UsersWindowTest, AddUserAppendsTheTypedNameAndEmptiesTheBox) {
       EXPECT_FALSE(rightBox(right.column)->isChecked()) << right.column;
   }
   EXPECT_EQ(userCount(), 3);
+}
+
+// A new clerk gets a whole group with "All", loses it with "None", and takes another user's
+// rights with "Copy Rights"; the user whose rights were copied keeps them.
+TEST_P(UsersWindowTest, AGroupOrAnotherUsersRightsAreGivenInOneStep) {
+  setRight(*session, rights::stock, true); // a right beyond the first user's own two
+  const std::vector<std::pair<QString, QVariant>> adminRights = [&] {
+    std::vector<std::pair<QString, QVariant>> rights;
+    for (const RightBox& right : rightBoxes())
+      rights.emplace_back(QString::fromLatin1(right.column),
+                          stored(adminId, QString::fromLatin1(right.column)).toBool());
+    return rights;
+  }();
+  showWindow();
+  auto* name = window->findChild<QLineEdit*>(QStringLiteral("newUserName"));
+  name->setFocus();
+  QTest::keyClicks(name, QStringLiteral("Clerk Two"));
+  QTest::keyClick(name, Qt::Key_Return);
+  const int clerk = currentUserId();
+  ASSERT_NE(clerk, adminId);
+  const auto pressKey = [this](const QString& button) {
+    auto* pushed = window->findChild<QPushButton*>(button);
+    ASSERT_NE(pushed, nullptr) << button.toStdString();
+    pushed->setFocus();
+    QTest::keyClick(pushed, Qt::Key_Space);
+  };
+  for (const bool granted : {true, false}) {
+    pressKey((granted ? QStringLiteral("all ") : QStringLiteral("none ")) +
+             QStringLiteral("Sales"));
+    for (const RightBox& right : rightBoxes()) {
+      const bool expected = granted && QLatin1String(right.group) == QLatin1String("Sales");
+      EXPECT_EQ(stored(clerk, QString::fromLatin1(right.column)).toBool(), expected)
+          << right.column;
+      EXPECT_EQ(rightBox(right.column)->isChecked(), expected) << right.column;
+    }
+  }
+  auto* source = window->findChild<QComboBox*>(QStringLiteral("rightsSource"));
+  source->setFocus();
+  source->setCurrentIndex(source->findData(adminId));
+  pressKey(QStringLiteral("copyRights"));
+  for (const auto& [column, granted] : adminRights) {
+    EXPECT_EQ(stored(clerk, column).toBool(), granted.toBool()) << column.toStdString();
+    EXPECT_EQ(stored(adminId, column).toBool(), granted.toBool()) << column.toStdString();
+  }
+  EXPECT_EQ(currentUserId(), clerk);
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'\n').toStdString();
 }
 
 TEST_P(UsersWindowTest, AddUserWithAnEmptyBoxAddsNobody) {

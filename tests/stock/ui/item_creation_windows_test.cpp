@@ -81,6 +81,10 @@ TEST_P(ItemCreationWindowsTest, EnterInTheNameBoxCreatesAndSavesAndADuplicateBar
   type(QStringLiteral("Milk"), Qt::Key_Return);
   EXPECT_FALSE(create->isVisible());
   EXPECT_EQ(stored("Barcode").toString(), QStringLiteral("5000"));
+  // No category was chosen: the window says which one the item took.
+  EXPECT_EQ(answers.shown, QStringList{messages::categoryTaken.arg(QStringLiteral("Fruit"))});
+  EXPECT_EQ(stored("Main_Catagory_Name").toString(), QStringLiteral("Fruit"));
+  answers.shown.clear();
   sql(QStringLiteral(R"(UPDATE "Stock" SET "Sub_Catagory_Name" = 'Milk 1l')"));
 
   create = openFromTheItemsWindow();

@@ -2,6 +2,7 @@
 #include "purchasing/ui/purchase_header_panel.h"
 #include "purchasing/ui/purchase_payment_panel.h"
 #include "purchasing/ui/purchase_totals_panel.h"
+#include "stock/stock_messages.h"
 #include "tests/stock/ui/purchase_window_shop.h"
 
 #include <QCheckBox>
@@ -144,6 +145,75 @@ TEST_P(PurchaseWindowTest, AnInvoiceIsEnteredPostedReopenedAndPostedAgainFromThe
   EXPECT_EQ(stock(1), 18.5);
   EXPECT_EQ(supplier("cr"), 144);
   EXPECT_EQ(number(QStringLiteral(R"(SELECT count(*) FROM "Cash_Transection")")), 1);
+}
+
+// The supplier's invoice number is kept as printed, letters and leading zeros too, and
+// reaches the supplier's ledger; amounts show their cents, quantities as typed.
+TEST_P(PurchaseWindowTest, TheSuppliersInvoiceNumberIsKeptAsPrintedAndAmountsShowTheirCents) {
+  openPurchasing();
+  for (const char* printed : {"KT-7781", "00123"}) {
+    SCOPED_TRACE(printed);
+    window->button(QStringLiteral("Create Invoice"))->click();
+    ASSERT_EQ(focusName(), QStringLiteral("invoiceno"));
+    type(QString::fromLatin1(printed), Qt::Key_Return);
+    ASSERT_EQ(focusName(), QStringLiteral("Date"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(focusName(), QStringLiteral("supplierSearch"));
+    type(QStringLiteral("acme"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(child("invoiceno")->text(), QString::fromLatin1(printed));
+    EXPECT_EQ(headers().text(u"invoiceno"), QString::fromLatin1(printed));
+
+    window->entryBar()->barcodeBox()->setFocus();
+    type(QStringLiteral("111"), Qt::Key_Return);
+    ASSERT_EQ(window->lineGrid()->currentIndex().column(), kQtyColumn);
+    type(QStringLiteral("2.5"), Qt::Key_Return);
+    type(QStringLiteral("10.1"), Qt::Key_Escape);
+    const QAbstractItemModel* grid = window->lineGrid()->model();
+    const auto cell = [grid](int column) { return grid->index(0, column).data().toString(); };
+    EXPECT_EQ(cell(kQtyColumn), QStringLiteral("2.5"));
+    EXPECT_EQ(cell(kQtyColumn + 1), QStringLiteral("10.10")); // the price
+    EXPECT_EQ(cell(kQtyColumn + 3), QStringLiteral("25.25")); // the amount
+
+    finishAndPost(QStringLiteral("20.5"));
+    EXPECT_EQ(header("Save1"), 1);
+    EXPECT_EQ(paymentBox("paid")->text(), QStringLiteral("20.50"));
+    EXPECT_EQ(main()
+                  .scalar(QStringLiteral(R"(SELECT "Refno" FROM "Purchase_Transection" )"
+                                         R"(WHERE "purchase_main_id" = :invoice)"),
+                          {{QStringLiteral("invoice"), invoice()}})
+                  .toString(),
+              QString::fromLatin1(printed));
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+}
+
+// The item information shows the current line's item, whichever way the line became current.
+TEST_P(PurchaseWindowTest, TheItemInformationFollowsTheCurrentLine) {
+  openPurchasing();
+  createInvoice();
+  for (const char* barcode : {"111", "222", "pie"}) {
+    scan(QString::fromLatin1(barcode));
+    enterQuantity(QStringLiteral("1"));
+  }
+  const auto shownStock = [this] { return child("Qty")->text(); };
+  const auto shownPrice = [this] { return child("Sales_Price")->text(); };
+  EXPECT_EQ(shownStock(), QStringLiteral("20")); // the line just added: apple pie
+  QTableView* grid = window->lineGrid();
+  grid->setFocus();
+  struct Step {
+    Qt::Key key;
+    const char* stock;
+    const char* price;
+  };
+  for (const Step& step : {Step{Qt::Key_Up, "5", "100.00"}, Step{Qt::Key_Up, "10", "6.00"},
+                           Step{Qt::Key_Down, "5", "100.00"}, Step{Qt::Key_End, "20", "500.00"}}) {
+    QTest::keyClick(grid, step.key, step.key == Qt::Key_End ? Qt::ControlModifier : Qt::NoModifier);
+    EXPECT_EQ(shownStock(), QString::fromLatin1(step.stock));
+    EXPECT_EQ(shownPrice(), QString::fromLatin1(step.price));
+  }
+  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
 }
 
 TEST_P(PurchaseWindowTest, TheNameBoxFindsNamesFromTheirStartOrAnywhereWhenPartial) {
@@ -342,7 +412,7 @@ TEST_P(PurchaseWindowTest, AForeignPriceIsPricedAtTheInvoicesRate) {
   EXPECT_EQ(lines().number(u"costprice"), 14);
   EXPECT_EQ(header("Total_Amount"), 28);
   EXPECT_EQ(header("FAmount"), 7);
-  EXPECT_EQ(child("FAmount")->text(), QStringLiteral("7"));
+  EXPECT_EQ(child("FAmount")->text(), QStringLiteral("7.00"));
   // Deleting the line takes its foreign amount off the invoice too.
   window->button(QStringLiteral("Del One"))->click();
   EXPECT_EQ(header("FAmount"), 0);
@@ -458,7 +528,8 @@ TEST_P(PurchaseWindowTest, CreatNewItemComesBackAsALineOfTheOpenInvoice) {
   press(Qt::Key_Return); // from the barcode (blank: the automatic one) to the name
   type(QStringLiteral("Plum"), Qt::Key_F2);
   EXPECT_FALSE(create->isVisible());
-  EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.join(u'|').toStdString();
+  // No category was chosen: the window says which one the item took.
+  EXPECT_EQ(answers.shown, QStringList{messages::categoryTaken.arg(QStringLiteral("Fruit"))});
   EXPECT_EQ(ofInvoice(QStringLiteral(
                 R"(SELECT count(*) FROM "Purchase_Detial" )"
                 R"(WHERE "Purchase_Main_ID" = %1 AND "Sub_Catagory_Name" = 'Plum')")),

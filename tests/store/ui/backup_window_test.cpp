@@ -7,7 +7,9 @@
 #include "widgets/messages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,7 +66,26 @@ TEST_F(BackupWindowTest, FoldersAreChosenClearedAndSavedAtOnce) {
   EXPECT_TRUE(answers.shown.isEmpty());
 }
 
+// The window proposes the data folder's "Backup" folder, says where it wrote and how big.
+TEST_F(BackupWindowTest, TheDataFoldersBackupFolderIsProposedAndTheWindowSaysWhereItWrote) {
+  const QString proposed = QDir(shop.sdata().dataFolder()).filePath(QStringLiteral("Backup"));
+  EXPECT_EQ(box(messages::localDrive), proposed);
+  ASSERT_TRUE(QDir().mkpath(proposed));
+  auto* backUp = window.findChild<QPushButton*>(QStringLiteral("Backup"));
+  backUp->setFocus();
+  QTest::keyClick(backUp, Qt::Key_Space);
+  const QString copy = QDir(proposed).filePath(DataModule::mainFileName);
+  ASSERT_TRUE(QFile::exists(copy));
+  EXPECT_EQ(readBackupFolders(shop.main()).local, proposed);
+  ASSERT_EQ(answers.shown.size(), 1);
+  const QString size = QLocale::c().formattedDataSize(QFileInfo(copy).size());
+  EXPECT_TRUE(
+      answers.shown[0].contains(messages::backupWritten.arg(QDir::toNativeSeparators(copy), size)))
+      << answers.shown[0].toStdString();
+}
+
 TEST_F(BackupWindowTest, BackupCopiesIntoTheFoldersAndSaysWhatFailed) {
+  click(messages::localDrive + QStringLiteral(" clear"));
   click(QStringLiteral("Backup"));
   EXPECT_EQ(answers.shown, QStringList{messages::noBackupFolder});
 
@@ -87,6 +108,7 @@ TEST_F(BackupWindowTest, RestoreChecksTheFileThenReplacesTheDatabaseAndAsksForAR
   choose(local.path());
   click(messages::localDrive + QStringLiteral(" folder"));
   click(QStringLiteral("Backup"));
+  answers.shown.clear(); // where the backup went
   shop.main().execute(QStringLiteral(R"(DELETE FROM "Costumers")"));
 
   choose(QString()); // cancelled: nothing happens
