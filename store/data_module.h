@@ -35,10 +35,10 @@ public:
   // company database may have changed it; no rows when the row is missing.
   const QueryResult& companyRow();
 
-  // Opens the main database of the kind the company row names, creating a missing local file
-  // and bringing its tables up to date. A workstation that has worked before (its company
-  // database was not made by this module) and finds its local file empty is refused: an empty
-  // file is a lost shop, not a new one. A failure throws ConnectionError with the message for the user; its detail names
+  // Opens the main database of the kind the company row names, creating the local file of a
+  // workstation set up now and bringing its tables up to date. A workstation that has worked
+  // before (its company database was not made by this module) and finds its local file
+  // missing or empty is refused: it is a lost shop, not a new one. A failure throws ConnectionError with the message for the user; its detail names
   // the problem. The program opens it through shell::openMainDatabase, which also gives an
   // empty database its first user.
   void openMainDatabase();
@@ -58,7 +58,7 @@ private:
   void createOwnerOnlyFile(const QString& path) const;
   std::unique_ptr<Connection> connectMain(const MainDatabaseSettings& settings) const;
   // Throws ConnectionError when a workstation that has worked before finds its local main
-  // database file empty.
+  // database file missing or empty.
   void refuseLostMainFile() const;
 
   QString dataFolder_;

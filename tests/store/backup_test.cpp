@@ -2,6 +2,7 @@
 #include "session/first_user.h"
 #include "store/data_folder_lock.h"
 #include "store/errors.h"
+#include "store/schema_check.h"
 #include "store/schema_installer.h"
 #include "store/server_dump.h"
 #include "store/sql_dialect.h"
@@ -200,29 +201,24 @@ TEST_P(BackupTest, AFileThatIsNoBackupIsRefusedAndNothingChanges) {
 
 // A file that is a sound database and a backup of something, but not of this shop's schema,
 // is refused before anything is replaced: the shop opens afterwards exactly as before.
-TEST_P(BackupTest, ABackupLackingATableOrColumnOfTheShopIsRefusedAndTheShopStillOpens) {
+TEST_P(BackupTest, AFileNotOfTheShopIsRefusedAndTheShopStillOpens) {
   struct Case {
     const char* name;
     std::function<QString()> backupFile; // makes the file to restore
     QString refusal;
   };
-  const auto backupWithout = [this](const QString& change) {
-    return [this, change] {
-      shop_.main().execute(change);
-      for (const BackupCopy& copy : backUp({folder_.path(), {}, {}}))
-        EXPECT_TRUE(copy.failure.isEmpty()) << copy.failure.toStdString();
-      installSchema(shop_.main(), DatabaseRole::Main); // the live shop is whole again
-      return backupFile(kTuesday);
-    };
-  };
   const Case cases[] = {
       {"another program's tables of the same names", [this] { return foreignBackup(); },
        notAShopBackup.arg(QStringLiteral("Its table Stock has no column Lineno."))},
-      {"a table missing", backupWithout(QStringLiteral(R"(DROP TABLE "barcodedata")")),
-       notAShopBackup.arg(QStringLiteral("It has no table barcodedata."))},
-      {"a column missing",
-       backupWithout(QStringLiteral(R"(ALTER TABLE "barcodedata" DROP COLUMN "company")")),
-       notAShopBackup.arg(QStringLiteral("Its table barcodedata has no column company."))},
+      {"the suppliers missing",
+       [this] {
+         shop_.main().execute(QStringLiteral(R"(ALTER TABLE "Supliers" RENAME TO "Parked")"));
+         for (const BackupCopy& copy : backUp({folder_.path(), {}, {}}))
+           EXPECT_TRUE(copy.failure.isEmpty()) << copy.failure.toStdString();
+         shop_.main().execute(QStringLiteral(R"(ALTER TABLE "Parked" RENAME TO "Supliers")"));
+         return backupFile(kTuesday);
+       },
+       notAShopBackup.arg(QStringLiteral("It has no table Supliers."))},
   };
   const std::map<QString, QStringList> before = snapshot(shop_.main());
   for (const Case& refused : cases) {
@@ -252,6 +248,21 @@ TEST_P(BackupTest, ABackupLackingATableOrColumnOfTheShopIsRefusedAndTheShopStill
                 0);
     }
   }
+}
+
+// A backup of an earlier version lacks the tables and columns added since: the restore
+// brings it up to date.
+TEST_P(BackupTest, ABackupOfAnEarlierVersionIsRestoredAndBroughtUpToDate) {
+  shop_.main().execute(QStringLiteral(R"(DROP TABLE "Item_Adjustments")"));
+  shop_.main().execute(QStringLiteral(R"(ALTER TABLE "barcodedata" DROP COLUMN "company")"));
+  for (const BackupCopy& copy : backUp({folder_.path(), {}, {}}))
+    EXPECT_TRUE(copy.failure.isEmpty()) << copy.failure.toStdString();
+  restoreMainDatabase(shop_.sdata(), backupFile(kTuesday),
+                      QDateTime(QDate(2024, 3, 6), QTime(9, 30, 15)));
+  ASSERT_TRUE(shop_.sdata().isMainDatabaseOpen());
+  EXPECT_TRUE(schemaProblem(shop_.main(), DatabaseRole::Main).isEmpty());
+  EXPECT_EQ(shop_.main().scalar(QStringLiteral(R"(SELECT count(*) FROM "Item_Adjustments")")).toInt(),
+            0);
 }
 
 TEST_P(BackupTest, ACopyThatCannotBeMadeSaysWhichFolderAndWhy) {
