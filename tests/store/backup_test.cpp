@@ -259,7 +259,8 @@ TEST_P(BackupTest, ABackupOfAnEarlierVersionIsRestoredAndBroughtUpToDate) {
     EXPECT_TRUE(copy.failure.isEmpty()) << copy.failure.toStdString();
   restoreMainDatabase(shop_.sdata(), backupFile(kTuesday),
                       QDateTime(QDate(2024, 3, 6), QTime(9, 30, 15)));
-  ASSERT_TRUE(shop_.sdata().isMainDatabaseOpen());
+  // The program starts again on the restored database.
+  veltra::shell::openMainDatabase(shop_.sdata());
   EXPECT_TRUE(schemaProblem(shop_.main(), DatabaseRole::Main).isEmpty());
   EXPECT_EQ(shop_.main().scalar(QStringLiteral(R"(SELECT count(*) FROM "Item_Adjustments")")).toInt(),
             0);
